@@ -1,0 +1,33 @@
+#pragma once
+// The single-byte code page of a font's character set: ANSI and DEFAULT are
+// Windows-1252, the other Windows character sets their Windows code pages, OEM 437.
+// Converts between those bytes and Unicode; a character the page lacks becomes '?'.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace gdi {
+
+class CodePage {
+public:
+    explicit CodePage(std::uint8_t charSet);
+
+    // The iconv name of the page, e.g. "CP1252"; empty for the symbol character set.
+    const std::string& Name() const { return m_name; }
+    bool IsSymbol() const { return m_symbol; }
+
+    // Unicode of one byte; 0xFFFF when the page maps the byte to nothing.
+    // For the symbol set: 0xF000 + byte, the symbol area of a symbol font.
+    char32_t ToUnicode(std::uint8_t code) const;
+    std::u32string Decode(std::string_view bytes) const;
+    // Bytes of a text; characters the page lacks become '?'.
+    std::string Encode(std::u32string_view text) const;
+
+private:
+    std::string m_name;
+    bool m_symbol = false;
+    char32_t m_table[256];
+};
+
+} // namespace gdi

@@ -1,0 +1,60 @@
+#pragma once
+// A font made from a full font description: resolved through fontconfig, rasterised by
+// FreeType. Opening files and matching faces is cached behind this class, so making a
+// Font for one paint is cheap; glyphs it has rendered are kept for its own lifetime only.
+
+#include "gdi/GdiTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace gdi {
+
+// A rendered glyph or stroked outline: coverage 0-255 per pixel (monochrome glyphs hold
+// only 0 and 255), placed relative to the top-left corner of the character cell.
+struct GlyphImage {
+    std::int32_t left = 0;   // x of the first column, relative to the cell's left edge
+    std::int32_t top = 0;    // y of the first row, relative to the cell's top edge
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<std::uint8_t> coverage;  // width * height bytes, top row first
+};
+
+class FontImpl;
+
+class Font {
+public:
+    // Never null: a face that does not exist is substituted, a file that cannot be
+    // opened falls back to the default face.
+    static std::unique_ptr<Font> Create(const LOGFONT& description);
+
+    ~Font();
+    Font(const Font&) = delete;
+    Font& operator=(const Font&) = delete;
+
+    const LOGFONT& Description() const;
+    // Family name of the face actually used.
+    const std::string& FamilyName() const;
+    const TEXTMETRIC& Metrics() const;
+    // Advance widths of the character codes 0-255, whole pixels.
+    const std::array<std::int32_t, 256>& AdvanceWidths() const;
+    bool AntiAliased() const;
+
+    // The glyph of a character code of the font's character set (underline and
+    // strike-out included when the description asks for them).
+    const GlyphImage& Glyph(std::uint8_t code);
+    // The glyph's contours stroked with a pen of the given width, centred on them.
+    const GlyphImage& Outline(std::uint8_t code, std::int32_t penWidth);
+
+private:
+    explicit Font(std::unique_ptr<FontImpl> impl);
+    std::unique_ptr<FontImpl> m_impl;
+};
+
+// The font-description height of a size in points: -round(points * 96 / 72).
+std::int32_t PointsToHeight(std::int32_t points);
+
+} // namespace gdi
