@@ -1,0 +1,47 @@
+#pragma once
+// The program's settings file: section RESOURCES of ./Letterkiln.ini, 29 keys, read once
+// at start-up and written once when the program ends.
+
+#include "settings/PrivateProfile.h"
+#include "sheet/FontSheetSettings.h"
+#include "sheet/MessageReporter.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+constexpr std::string_view kSettingsFileName = "./Letterkiln.ini";
+constexpr std::string_view kSettingsSection = "RESOURCES";
+
+// What the reading hands back instead of storing it.
+struct SettingsReadResult {
+    std::int32_t fontWidth = -1;  // FONTWIDTH as read; -1 when missing
+    std::int32_t format = 0;      // FORMAT as read, for the caller to store (SetFormat)
+};
+
+// Reads the keys into the record: the three paths, the colour indexes (clamped to 0-255),
+// the flags and sizes, FIXEDONLY, m_nCharWidth (FONTWIDTH, 0 when below zero), and, when
+// FACENAME is present and not empty, a new m_pLogFont with the face cut to 31 bytes at a
+// character boundary and the one-byte fields keeping their low eight bits.
+// m_nFormat is not touched.
+SettingsReadResult ReadSettings(const PrivateProfile& profile, FontSheetSettings& settings);
+
+// Writes keys 1-15 and, when m_pLogFont exists, 16-29 into the profile (in memory).
+void WriteSettings(const FontSheetSettings& settings, PrivateProfile& profile);
+
+// Reads the file at path (missing or unreadable: every key takes its default).
+SettingsReadResult LoadSettingsFile(const std::string& path, FontSheetSettings& settings);
+// Writes the record into the file at path, keeping its other contents; false when the
+// file could not be replaced.
+bool SaveSettingsFile(const std::string& path, const FontSheetSettings& settings);
+
+struct StartUpResult {
+    std::int32_t fontWidth = -1;  // FONTWIDTH as read
+    bool paletteLoaded = false;
+};
+
+// What start-up does with the file for a caller without a dialog: reads it, stores
+// FORMAT in m_nFormat, loads the palette (its messages through reporter) and, when that
+// fails, empties m_strPaletteFile and sets the indexes back to 0, 1, 2, 3.
+StartUpResult LoadSettingsAtStartUp(const std::string& path, FontSheetSettings& settings,
+                                    MessageReporter& reporter);

@@ -1,0 +1,46 @@
+#pragma once
+// Replacing a file as a whole: the bytes go to a temporary file beside the target, which
+// is renamed over the target once every write and the close have succeeded. A failure on
+// any step removes the temporary and leaves an earlier file of that name untouched.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class AtomicFile {
+public:
+    // path: UTF-8 bytes, '/' separated. Nothing happens on disk until Open().
+    explicit AtomicFile(std::string path);
+    // Discards the temporary unless Commit() succeeded.
+    ~AtomicFile();
+    AtomicFile(const AtomicFile&) = delete;
+    AtomicFile& operator=(const AtomicFile&) = delete;
+
+    // Creates the temporary file. The finished file gets the mode a plain create would
+    // give (0666 less the umask), or the mode of the file it replaces.
+    bool Open();
+    // Writes all of the bytes or fails; after a failure every later call fails too.
+    bool Write(const void* data, std::size_t size);
+    bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+    // Closes the temporary and renames it over the target.
+    bool Commit();
+    // Closes and removes the temporary; the target stays as it was.
+    void Discard();
+
+    const std::string& Path() const { return m_path; }
+    // The system's description of the first failure, empty while none occurred.
+    const std::string& ErrorText() const { return m_error; }
+
+private:
+    bool Fail(int errnum);
+
+    std::string m_path;
+    std::string m_tempPath;
+    std::string m_error;
+    int m_fd = -1;
+    bool m_failed = false;
+};
+
+// Replaces path with exactly these bytes. error (when given) receives the failure text.
+bool ReplaceFileContents(const std::string& path, std::string_view bytes,
+                         std::string* error = nullptr);

@@ -1,0 +1,35 @@
+#pragma once
+// The sheet as an uncompressed 8-bit BMP: file header, information header, a colour
+// table of 256 entries (blue, green, red, 0) and the index rows, bottom row first, each
+// padded with zero bytes to a multiple of four.
+
+#include "sheet/FontSheetSettings.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+constexpr std::uint32_t kBmpFileHeaderSize = 14;
+constexpr std::uint32_t kBmpInfoHeaderSize = 40;
+constexpr std::uint32_t kBmpColorTableSize = 4 * kPaletteEntries;
+constexpr std::uint32_t kBmpPixelOffset = kBmpFileHeaderSize + kBmpInfoHeaderSize + kBmpColorTableSize;
+static_assert(kBmpPixelOffset == 1078);
+
+// Bytes of one stored row: width rounded up to a multiple of four.
+std::int64_t BmpRowLength(std::int32_t width);
+
+// The whole file in memory. nullopt for a negative size, for sizes whose byte counts do
+// not fit the header's 32-bit fields, and when pixels holds fewer than width x height
+// bytes. A width or height of 0 gives the headers and the colour table alone.
+// pixels: width x height indexes, bottom row first, rows without gaps.
+std::optional<std::vector<std::uint8_t>> BuildSheetBitmap(std::int32_t height, std::int32_t width,
+                                                          const Palette& palette,
+                                                          std::span<const std::uint8_t> pixels);
+
+// Writes the file (replacing any earlier one as a whole). False, with the earlier file
+// untouched, when the sizes are refused, when there is no pixel data (width or height 0)
+// or when any step of writing fails.
+bool WriteSheetBitmap(const std::string& path, std::int32_t height, std::int32_t width,
+                      const Palette& palette, std::span<const std::uint8_t> pixels);

@@ -1,0 +1,27 @@
+#pragma once
+// Small text helpers shared by the name logic, the palette reader and the settings file.
+// Text is narrow: bytes, UTF-8 where it names a file or a face.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+// Space, tab, line feed, vertical tab, form feed, carriage return.
+bool IsTrimSpace(char c);
+
+// Removes white space from the end and then from the start, in place.
+void TrimWhiteSpace(std::string& text);
+std::string TrimmedCopy(std::string_view text);
+
+// Every byte that is not an ASCII letter or digit becomes '_'; the length stays.
+std::string CleanName(std::string_view text);
+
+// True when the last ext.size() characters of path equal ext, letter case ignored
+// (ASCII). A path shorter than ext is compared whole, so it never matches.
+bool HasExtension(std::string_view path, std::string_view ext);
+
+// The part after the last '/', or the whole path when it holds none.
+std::string_view FileNamePart(std::string_view path);
+
+// At most maxBytes bytes of text, cut so that no UTF-8 character is split.
+std::string CutAtCharacterBoundary(std::string_view text, std::size_t maxBytes);
