@@ -1,0 +1,140 @@
+#include "sheet/GlyphRenderer.h"
+
+#include "gdi/DeviceContext.h"
+#include "gdi/Font.h"
+#include "gdi/Pen.h"
+#include "sheet/FontSheetSettings.h"
+
+#include <algorithm>
+#include <cassert>
+#include <cstdint>
+#include <limits>
+#include <span>
+
+namespace {
+
+// The characters one call draws. Sheet formats other than the three known ones draw
+// nothing: there is no character set to take them from.
+std::span<const std::uint8_t> CharactersToDraw(const FontSheetSettings& s, bool preview)
+{
+    if (preview)
+        return {reinterpret_cast<const std::uint8_t*>(s.m_strPreviewText.data()),
+                s.m_strPreviewText.size()};
+    switch (s.m_nFormat) {
+    case kFormat128: return {s.m_charTable.data(), 128};
+    case kFormat256: return {s.m_charTable.data(), 256};
+    case kFormatDigits: return {s.m_digitTable.data(), 10};
+    default: return {};
+    }
+}
+
+// Positions and sizes come from unchecked members (a cell width of 2^31 - 1 is a valid
+// setting), so the layout runs in 64 bits and a character is only handed to the device
+// context when its ink can reach the rectangle. Ink never reaches further from its
+// drawing position than the margin: twice the font's height and widest advance, plus
+// the pen.
+class InkWindow {
+public:
+    InkWindow(const gdi::RECT& rect, std::int64_t margin)
+        : m_left(std::int64_t(rect.left) - margin), m_top(std::int64_t(rect.top) - margin),
+          m_right(std::int64_t(rect.right) + margin), m_bottom(std::int64_t(rect.bottom) + margin)
+    {
+    }
+
+    // True when a character drawn at (x, y) may show; then x and y also fit 32 bits.
+    bool MayShow(std::int64_t x, std::int64_t y) const
+    {
+        return x >= m_left && x < m_right && y >= m_top && y < m_bottom;
+    }
+
+private:
+    std::int64_t m_left, m_top, m_right, m_bottom;
+};
+
+[[maybe_unused]] bool ValidIndex(std::int32_t index)
+{
+    return index >= 0 && index < kPaletteEntries;
+}
+
+} // namespace
+
+void RenderGlyphs(gdi::DeviceContext& dc, FontSheetSettings& settings, const gdi::RECT& rect,
+                  bool preview)
+{
+    assert(ValidIndex(settings.m_nBackIndex) && ValidIndex(settings.m_nForeIndex) &&
+           ValidIndex(settings.m_nOutlineIndex) && ValidIndex(settings.m_nShadowIndex));
+    const gdi::COLORREF back = settings.PaletteColor(settings.m_nBackIndex);
+    const gdi::COLORREF fore = settings.PaletteColor(settings.m_nForeIndex);
+    const gdi::COLORREF outline = settings.PaletteColor(settings.m_nOutlineIndex);
+    const gdi::COLORREF shadow = settings.PaletteColor(settings.m_nShadowIndex);
+
+    dc.SelectClipRect(&rect);
+    dc.FillSolidRect(rect, back);
+    dc.SetBkColor(back);
+    dc.SetBkMode(gdi::BkMode::Transparent);
+    dc.SetTextColor(fore);
+
+    if (!settings.m_pLogFont) {
+        dc.SelectClipRect(nullptr);
+        return;
+    }
+
+    std::unique_ptr<gdi::Font> font = gdi::Font::Create(*settings.m_pLogFont);
+    gdi::Font* previousFont = dc.SelectFont(font.get());
+
+    gdi::TEXTMETRIC metrics;
+    dc.GetTextMetrics(metrics);
+    std::int32_t widths[256] = {};
+    dc.GetCharWidth(0, 255, widths);
+    const std::int64_t H = metrics.tmHeight;
+
+    const std::span<const std::uint8_t> chars = CharactersToDraw(settings, preview);
+    const std::int64_t W = settings.m_nCharWidth;
+    const std::int64_t S = settings.m_nShadowSize;
+    const std::int64_t s = settings.ShadowExtra();
+
+    std::int64_t x = 0;
+    std::int64_t y = 0;
+    if (preview) {
+        // Division in C++ truncates toward zero, as the centring wants; the results are
+        // coordinates of the context, not offsets from the rectangle's corner.
+        x = (std::int64_t(rect.right) - rect.left - std::int64_t(chars.size()) * W) / 2;
+        y = (std::int64_t(rect.bottom) - rect.top - H) / 2;
+    }
+
+    settings.m_nCharHeight = metrics.tmHeight;
+
+    const gdi::Pen pen{settings.m_nOutlineSize, outline};
+    const std::int64_t penReach = settings.m_bUseOutline
+        ? std::min<std::int64_t>(std::max<std::int32_t>(settings.m_nOutlineSize, 1), 1 << 20)
+        : 0;
+    const InkWindow window(rect, 2 * (H + std::int64_t(metrics.tmMaxCharWidth)) + penReach + 16);
+
+    for (std::size_t i = 0; i < chars.size(); ++i) {
+        if (i > 0 && i % kCellsPerRow == 0) {
+            x = 0;
+            y += H + s;
+        }
+        const std::uint8_t c = chars[i];
+        const std::int64_t dx = (W - widths[c]) / 2;
+
+        if (settings.m_bUseShadow && window.MayShow(x + dx + S, y + S)) {
+            dc.SetTextColor(shadow);
+            dc.DrawChar(std::int32_t(x + dx + S), std::int32_t(y + S), rect, c);
+        }
+        if (window.MayShow(x + dx, y)) {
+            dc.SetTextColor(fore);
+            dc.DrawChar(std::int32_t(x + dx), std::int32_t(y), rect, c);
+            if (settings.m_bUseOutline) {
+                dc.SetBkMode(gdi::BkMode::Transparent);
+                const gdi::Pen* previousPen = dc.SelectPen(&pen);
+                dc.StrokeCharOutline(std::int32_t(x + dx), std::int32_t(y), c);
+                dc.SelectPen(previousPen);
+            }
+        }
+        x += W + s;
+    }
+
+    dc.SelectFont(previousFont);
+    dc.SelectClipRect(nullptr);
+}

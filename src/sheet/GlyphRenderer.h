@@ -1,0 +1,18 @@
+#pragma once
+// Draws characters of the chosen font in the chosen palette colours, with the optional
+// drop shadow and outline. Preview mode draws the preview text centred in a rectangle;
+// sheet mode draws the character set of the sheet format from the top-left corner,
+// 32 cells to a row. Both modes share every drawing step.
+
+#include "gdi/GdiTypes.h"
+
+namespace gdi {
+class DeviceContext;
+}
+struct FontSheetSettings;
+
+// Fills rect with the background colour and draws into it, clipped to it. Stores the
+// font's text-metric height in m_nCharHeight whenever a font description exists.
+// The four colour indexes must be 0-255.
+void RenderGlyphs(gdi::DeviceContext& dc, FontSheetSettings& settings, const gdi::RECT& rect,
+                  bool preview);

@@ -1,0 +1,231 @@
+#include "sheet/SheetGenerator.h"
+
+#include "gdi/BitmapLoader.h"
+#include "gdi/DeviceContext.h"
+#include "sheet/FontSheetSettings.h"
+#include "sheet/GlyphRenderer.h"
+#include "sheet/MessageReporter.h"
+#include "sheet/SheetBitmapWriter.h"
+#include "sheet/TextUtil.h"
+#include "sheet/WdlDefinition.h"
+
+#include <cassert>
+#include <cstdio>
+#include <limits>
+#include <new>
+
+namespace {
+
+constexpr int kRows128 = 4;
+constexpr int kRows256 = 8;
+constexpr int kDigitsDrawn = 10;
+// The digit sheet is drawn wider than it is kept, so the tenth digit is never clipped
+// by the surface edge while it is drawn.
+constexpr int kDigitDrawCells = 12;
+
+// A palette entry's three bytes packed as a pixel's blue, green and red bytes pack.
+std::uint32_t PackedEntry(const Palette& palette, std::int32_t index)
+{
+    const std::size_t i = std::size_t(index) * 3;
+    return std::uint32_t(palette[i]) | (std::uint32_t(palette[i + 1]) << 8) |
+           (std::uint32_t(palette[i + 2]) << 16);
+}
+
+std::string SizeText(const SheetLayout& layout)
+{
+    char text[64];
+    std::snprintf(text, sizeof text, "%lld x %lld", static_cast<long long>(layout.sheetWidth),
+                  static_cast<long long>(layout.sheetHeight));
+    return text;
+}
+
+std::string NoMemoryMessage(const SheetLayout& layout)
+{
+    return "There is not enough memory to draw a sheet of " + SizeText(layout) + " pixels.";
+}
+
+} // namespace
+
+SheetLayout ComputeSheetLayout(const FontSheetSettings& settings)
+{
+    SheetLayout layout;
+    layout.cellWidth = settings.CellWidth();
+    layout.cellHeight = settings.CellHeight();
+    switch (settings.m_nFormat) {
+    case kFormat256:
+        layout.sheetWidth = kCellsPerRow * layout.cellWidth;
+        layout.sheetHeight = kRows256 * layout.cellHeight;
+        layout.drawWidth = layout.sheetWidth;
+        break;
+    case kFormatDigits:
+        layout.sheetWidth = kDigitCount * layout.cellWidth;
+        layout.sheetHeight = layout.cellHeight;
+        layout.drawWidth = kDigitDrawCells * layout.cellWidth;
+        break;
+    default:
+        // Format 0, and any value a hand-edited settings file may hold, is sized as
+        // 128 characters.
+        layout.sheetWidth = kCellsPerRow * layout.cellWidth;
+        layout.sheetHeight = kRows128 * layout.cellHeight;
+        layout.drawWidth = layout.sheetWidth;
+        break;
+    }
+    return layout;
+}
+
+std::optional<std::string> CheckSheetLayout(const SheetLayout& layout)
+{
+    if (layout.cellWidth < 0 || layout.cellHeight < 0) {
+        char text[256];
+        std::snprintf(text, sizeof text,
+                      "A character cell of %lld x %lld pixels cannot be drawn.\n"
+                      "The character width and height must not be negative.",
+                      static_cast<long long>(layout.cellWidth),
+                      static_cast<long long>(layout.cellHeight));
+        return text;
+    }
+    constexpr std::int64_t kMaxSide = std::numeric_limits<std::int32_t>::max();
+    const std::int64_t maxPixels = std::int64_t(gdi::Surface::kMaxBytes / gdi::Surface::kBytesPerPixel);
+    // Neither side exceeds 2^37 here, so the product cannot overflow 64 bits.
+    const bool tooWide = layout.drawWidth > kMaxSide || layout.sheetHeight > kMaxSide;
+    if (tooWide || layout.drawWidth * layout.sheetHeight > maxPixels) {
+        return "A sheet of " + SizeText(layout) +
+               " pixels is too large to draw.\nChoose a smaller font or character width.";
+    }
+    return std::nullopt;
+}
+
+std::optional<std::string> FindMissingChoice(FontSheetSettings& settings)
+{
+    TrimWhiteSpace(settings.m_strFaceName);
+    if (settings.m_strFaceName.empty() || settings.m_nPointSize == 0)
+        return "You must choose a font by pressing the\nChoose... button in the Fonts group.";
+    TrimWhiteSpace(settings.m_strPaletteFile);
+    if (settings.m_strPaletteFile.empty())
+        return "You must choose a Palette by pressing the\n... button in the Preperties group.";
+    TrimWhiteSpace(settings.m_strOutputFile);
+    if (settings.m_strOutputFile.empty())
+        return "You must choose an Output File by pressing the\n... button in the Generation group.";
+    if (settings.m_bGenerateWdl) {
+        TrimWhiteSpace(settings.m_strWdlFile);
+        if (settings.m_strWdlFile.empty())
+            return "You must choose a WDL File by pressing the\n... button in the WDL group,\n"
+                   "or by unchecking 'Generate WDL for font'.";
+    }
+    return std::nullopt;
+}
+
+void MapToPaletteIndexes(const gdi::Surface& surface, const FontSheetSettings& settings,
+                         std::uint8_t* indexes)
+{
+    const std::int32_t order[4] = {settings.m_nBackIndex, settings.m_nForeIndex,
+                                   settings.m_nOutlineIndex, settings.m_nShadowIndex};
+    std::uint32_t key[4];
+    std::uint8_t value[4];
+    for (int k = 0; k < 4; ++k) {
+        assert(order[k] >= 0 && order[k] < kPaletteEntries);
+        key[k] = PackedEntry(settings.m_palette, order[k]);
+        value[k] = std::uint8_t(order[k]);
+    }
+
+    // The surface stores its pixels in the index buffer's order (bottom row first, no
+    // gaps), so one linear pass maps them. Testing in reverse lets the earliest equal
+    // entry win without branches, which the compiler turns into vector code.
+    const std::uint8_t* p = surface.Bits();
+    const std::size_t count = std::size_t(surface.Width()) * std::size_t(surface.Height());
+    for (std::size_t i = 0; i < count; ++i, p += gdi::Surface::kBytesPerPixel) {
+        const std::uint32_t pixel =
+            std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16);
+        std::uint8_t out = value[0];
+        out = pixel == key[3] ? value[3] : out;
+        out = pixel == key[2] ? value[2] : out;
+        out = pixel == key[1] ? value[1] : out;
+        out = pixel == key[0] ? value[0] : out;
+        indexes[i] = out;
+    }
+}
+
+GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& reporter,
+                               const SheetGenerationHooks& hooks)
+{
+    GenerationResult result;
+    if (hooks.readControls)
+        hooks.readControls();
+
+    if (std::optional<std::string> missing = FindMissingChoice(settings)) {
+        reporter.ShowMessage(*missing);
+        result.outcome = GenerationOutcome::MissingChoice;
+        return result;
+    }
+
+    const SheetLayout layout = ComputeSheetLayout(settings);
+    result.layout = layout;
+    result.outcome = GenerationOutcome::SheetRefused;
+    if (std::optional<std::string> refusal = CheckSheetLayout(layout)) {
+        reporter.ShowMessage(*refusal);
+        return result;
+    }
+
+    // Everything the run needs is had before the first pixel is drawn.
+    const auto drawWidth = std::int32_t(layout.drawWidth);
+    const auto sheetWidth = std::int32_t(layout.sheetWidth);
+    const auto sheetHeight = std::int32_t(layout.sheetHeight);
+    const bool digits = settings.m_nFormat == kFormatDigits;
+    std::unique_ptr<gdi::Surface> drawn = gdi::Surface::Create(drawWidth, sheetHeight);
+    std::unique_ptr<gdi::Surface> cut =
+        digits ? gdi::Surface::Create(sheetWidth, sheetHeight) : nullptr;
+    const std::size_t pixelCount = std::size_t(sheetWidth) * std::size_t(sheetHeight);
+    std::unique_ptr<std::uint8_t[]> indexes(new (std::nothrow) std::uint8_t[pixelCount ? pixelCount : 1]);
+    if (!drawn || (digits && !cut) || !indexes) {
+        reporter.ShowMessage(NoMemoryMessage(layout));
+        return result;
+    }
+
+    {
+        gdi::DeviceContext dc(*drawn);
+        RenderGlyphs(dc, settings, gdi::RECT{0, 0, drawWidth, sheetHeight}, false);
+        dc.Flush();
+    }
+    if (digits) {
+        // The ten digit cells are kept whole; the eleventh cell, the space, shows the
+        // background.
+        gdi::DeviceContext dc(*cut);
+        dc.FillSolidRect(cut->Bounds(), settings.PaletteColor(settings.m_nBackIndex));
+        dc.BitBlt(0, 0, std::int32_t(kDigitsDrawn * layout.cellWidth), sheetHeight, *drawn, 0, 0);
+        dc.Flush();
+        drawn = std::move(cut);
+    }
+
+    MapToPaletteIndexes(*drawn, settings, indexes.get());
+    drawn.reset();
+
+    const bool saved = WriteSheetBitmap(settings.m_strOutputFile, sheetHeight, sheetWidth,
+                                        settings.m_palette, {indexes.get(), pixelCount});
+    indexes.reset();
+    if (!saved) {
+        reporter.ShowMessage("Failed saving bitmap to:\n[" + settings.m_strOutputFile +
+                             "].\nThe directory may not exist.");
+        result.outcome = GenerationOutcome::BitmapNotSaved;
+        return result;
+    }
+
+    if (settings.m_bGenerateWdl) {
+        const std::string sizeText = hooks.sizeFieldText ? hooks.sizeFieldText()
+                                                         : std::to_string(settings.m_nPointSize);
+        if (!WriteWdlDefinition(settings, sizeText, layout.cellWidth, layout.cellHeight,
+                                reporter, hooks.refreshFields)) {
+            result.outcome = GenerationOutcome::DefinitionNotSaved;
+            return result;
+        }
+    }
+
+    // No program resource is named by a path here, so the written file is loaded itself.
+    result.bitmap = gdi::LoadBitmapFile(settings.m_strOutputFile);
+    if (!result.bitmap) {
+        reporter.ShowMessage("Failed loading Bitmap file.");
+        result.outcome = GenerationOutcome::BitmapNotLoaded;
+        return result;
+    }
+    result.outcome = GenerationOutcome::Generated;
+    return result;
+}

@@ -1,0 +1,78 @@
+#pragma once
+// One press of "Generate": checks the choices, draws the character set of the sheet
+// format off-screen, maps every pixel to one of the four palette indexes by exact
+// colour, writes the 8-bit BMP and, when asked to, the definition file, and loads the
+// written bitmap back. The dialog and the command line both run it.
+
+#include "gdi/Surface.h"
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+
+struct FontSheetSettings;
+class MessageReporter;
+
+// Sizes of one run, in pixels; 64-bit because the members arrive unchecked.
+struct SheetLayout {
+    std::int64_t cellWidth = 0;
+    std::int64_t cellHeight = 0;
+    std::int64_t sheetWidth = 0;
+    std::int64_t sheetHeight = 0;
+    // Width of the surface the characters are drawn on: the sheet width, except for
+    // the digit sheet, which is drawn 12 cells wide and then cut to 11.
+    std::int64_t drawWidth = 0;
+};
+
+SheetLayout ComputeSheetLayout(const FontSheetSettings& settings);
+
+// Why no surface can be made for the layout (a negative cell size, or more pixels than
+// a surface may hold), in words for the user; nullopt when it can be drawn.
+std::optional<std::string> CheckSheetLayout(const SheetLayout& layout);
+
+// The checks before anything is drawn, in order: font, palette path, output path and,
+// with the definition on, the definition path. Each path and the face name is trimmed
+// in place just before its own test. Returns the message of the first that fails.
+std::optional<std::string> FindMissingChoice(FontSheetSettings& settings);
+
+// One pass over the surface's pixels (bottom row first, as stored): each pixel takes
+// the first of the background, character, outline and shadow indexes whose palette
+// colour it equals exactly, else the background index. indexes holds width * height
+// bytes. The four indexes must be 0-255.
+void MapToPaletteIndexes(const gdi::Surface& surface, const FontSheetSettings& settings,
+                         std::uint8_t* indexes);
+
+// What a caller can plug in around the run. All optional.
+struct SheetGenerationHooks {
+    // Runs first: the dialog reads its controls into the settings here.
+    std::function<void()> readControls;
+    // The text of the size field for the definition's font name; without it, the
+    // decimal m_nPointSize, which is what the field shows.
+    std::function<std::string()> sizeFieldText;
+    // Runs once the FONT line is in m_strWdlLine, before the definition file is written.
+    std::function<void()> refreshFields;
+};
+
+enum class GenerationOutcome {
+    Generated,           // both files written and the bitmap loaded back
+    MissingChoice,       // a check failed; nothing drawn or written
+    SheetRefused,        // no surface for this sheet; nothing drawn or written
+    BitmapNotSaved,      // the BMP could not be written
+    DefinitionNotSaved,  // the BMP is written, the definition file is not
+    BitmapNotLoaded,     // both written, but the BMP did not load back
+};
+
+struct GenerationResult {
+    GenerationOutcome outcome = GenerationOutcome::MissingChoice;
+    SheetLayout layout;
+    // The written file loaded back (Generated only), for the viewer.
+    std::unique_ptr<gdi::Surface> bitmap;
+
+    bool Succeeded() const { return outcome == GenerationOutcome::Generated; }
+};
+
+// Reports at most one message, through reporter, in the words the user sees.
+GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& reporter,
+                               const SheetGenerationHooks& hooks = {});
