@@ -1,0 +1,37 @@
+#pragma once
+// How a font description comes into the record: at start-up (from the settings file or,
+// without one, the dialog's own font) and from a choice in the font chooser.
+
+#include "gdi/GdiTypes.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+struct FontSheetSettings;
+
+constexpr std::string_view kDialogFontFace = "MS Sans Serif";
+constexpr std::int32_t kDialogFontPoints = 8;
+
+// The family fontconfig actually resolves the description to.
+std::string ResolvedFamily(const gdi::LOGFONT& description);
+
+// The dialog's own font, 8 points, with the face name of the family actually found, so
+// that the name shown is always one that exists here.
+gdi::LOGFONT DialogFontDescription();
+
+// The description a font chooser hands back for a face, size and style: the height of
+// the size at 96 pixels per inch, weight 700 or 400, the default character set and
+// proof (monochrome) quality. The face is cut to 31 bytes at a character boundary.
+gdi::LOGFONT ChosenFontDescription(std::string_view face, std::int32_t points, bool bold,
+                                   bool italic);
+
+// Start-up: without a description, the dialog's own font becomes m_pLogFont. Then the
+// face name, size (always 8), bold (weight above 400) and italic (the byte as it is)
+// are taken from it.
+void TakeStartUpFont(FontSheetSettings& settings);
+
+// A chosen font: the description is copied into m_pLogFont (allocated when null); face
+// name, size, bold (weight exactly 700) and italic (byte not 0) follow it.
+void TakeChosenFont(FontSheetSettings& settings, const gdi::LOGFONT& description,
+                    std::int32_t points);

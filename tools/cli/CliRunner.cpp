@@ -1,0 +1,147 @@
+#include "CliRunner.h"
+
+#include "palette/PaletteReader.h"
+#include "settings/SettingsFile.h"
+#include "sheet/DefaultFileNames.h"
+#include "sheet/FontChoice.h"
+#include "sheet/FontMetrics.h"
+#include "sheet/FontSheetSettings.h"
+#include "sheet/MessageReporter.h"
+#include "sheet/SheetGenerator.h"
+#include "sheet/WdlDefinition.h"
+
+#include <cmath>
+#include <cstring>
+#include <ostream>
+#include <strings.h>
+
+namespace {
+
+class StreamReporter final : public MessageReporter {
+public:
+    explicit StreamReporter(std::ostream& stream) : m_stream(stream) {}
+    void ShowMessage(const std::string& text) override { m_stream << text << '\n'; }
+
+private:
+    std::ostream& m_stream;
+};
+
+std::string SizeFieldText(const FontSheetSettings& settings)
+{
+    return std::to_string(settings.m_nPointSize);
+}
+
+// The size a font chooser opens with for the current description.
+std::int32_t CurrentPoints(const FontSheetSettings& settings)
+{
+    const std::int32_t height = settings.m_pLogFont ? settings.m_pLogFont->lfHeight : 0;
+    if (height < 0) {
+        const double points = std::round(-double(height) * 72.0 / gdi::kPixelsPerInch);
+        if (points >= kMinPoints && points <= kMaxPoints)
+            return std::int32_t(points);
+    }
+    return settings.m_nPointSize > 0 ? settings.m_nPointSize : kDialogFontPoints;
+}
+
+void ChooseFont(const CliOptions& options, FontSheetSettings& settings, std::ostream& err)
+{
+    const std::string face = options.face ? *options.face : settings.m_strFaceName;
+    const std::int32_t points = options.points ? *options.points : CurrentPoints(settings);
+    gdi::LOGFONT description = ChosenFontDescription(face, points, options.bold, options.italic);
+
+    // A font chooser only hands back faces that exist; a face that does not is taken
+    // as the one it resolves to, and the user is told.
+    const std::string family = ResolvedFamily(description);
+    if (strcasecmp(family.c_str(), description.lfFaceName) != 0) {
+        err << "letterkiln-cli: no font named \"" << face << "\"; using \"" << family << "\".\n";
+        description = ChosenFontDescription(family, points, options.bold, options.italic);
+    }
+    TakeChosenFont(settings, description, points);
+    UpdateFontMetrics(settings, true);
+    UpdateDefaultFileNames(settings, SizeFieldText(settings), CurrentWorkingDirectory());
+}
+
+} // namespace
+
+int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
+{
+    StreamReporter reporter(err);
+    FontSheetSettings settings;
+
+    // Start as the program does.
+    const std::string settingsFile =
+        options.settingsFile ? *options.settingsFile : std::string(kSettingsFileName);
+    const StartUpResult startUp = LoadSettingsAtStartUp(settingsFile, settings, reporter);
+    TakeStartUpFont(settings);
+    UpdateFontMetrics(settings, startUp.fontWidth == -1);
+    UpdateDefaultFileNames(settings, SizeFieldText(settings), CurrentWorkingDirectory());
+
+    // Then the options, in the order a user would take the dialog's steps.
+    if (options.ChoosesFont())
+        ChooseFont(options, settings, err);
+    if (options.paletteFile) {
+        settings.m_strPaletteFile = *options.paletteFile;
+        if (LoadPalette(settings, reporter)) {
+            settings.m_nBackIndex = 0;
+            settings.m_nForeIndex = 1;
+            settings.m_nOutlineIndex = 2;
+            settings.m_nShadowIndex = 3;
+        } else {
+            settings.m_strPaletteFile.clear();
+        }
+    }
+    if (options.colors) {
+        settings.m_nBackIndex = (*options.colors)[0];
+        settings.m_nForeIndex = (*options.colors)[1];
+        settings.m_nOutlineIndex = (*options.colors)[2];
+        settings.m_nShadowIndex = (*options.colors)[3];
+    }
+    if (options.shadowSize) {
+        settings.m_bUseShadow = 1;
+        settings.m_nShadowSize = *options.shadowSize;
+    }
+    if (options.outlineSize) {
+        settings.m_bUseOutline = 1;
+        settings.m_nOutlineSize = *options.outlineSize;
+    }
+    if (options.charWidth)
+        settings.m_nCharWidth = *options.charWidth;
+    if (options.format)
+        settings.m_nFormat = *options.format;
+    if (options.outputFile)
+        settings.m_strOutputFile = *options.outputFile;
+    if (options.wdlFile) {
+        settings.m_strWdlFile = *options.wdlFile;
+        settings.m_bGenerateWdl = 1;
+    }
+    if (options.noWdl)
+        settings.m_bGenerateWdl = 0;
+
+    SheetGenerationHooks hooks;
+    hooks.sizeFieldText = [&settings] { return SizeFieldText(settings); };
+    const GenerationResult result = GenerateSheet(settings, reporter, hooks);
+    if (!result.Succeeded())
+        return kExitGenerationFailed;
+
+    if (settings.m_bGenerateWdl)
+        out << settings.m_strWdlLine << '\n';
+    else
+        out << BuildWdlLine(settings, SizeFieldText(settings), result.layout.cellWidth,
+                            result.layout.cellHeight)
+            << '\n';
+    return kExitGenerated;
+}
+
+int CliMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    const CliParseResult parsed = ParseCliOptions(args);
+    if (!parsed.options) {
+        err << "letterkiln-cli: " << parsed.error << "\nTry 'letterkiln-cli --help'.\n";
+        return kExitUnusableOptions;
+    }
+    if (parsed.options->help) {
+        out << CliUsage();
+        return kExitGenerated;
+    }
+    return RunCli(*parsed.options, out, err);
+}
