@@ -1,0 +1,150 @@
+#include "sheet/AtomicFile.h"
+
+#include <cerrno>
+#include <cstring>
+#include <random>
+#include <utility>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kCreateAttempts = 100;
+
+std::string RandomSuffix()
+{
+    static std::minstd_rand generator{std::random_device{}()};
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::uniform_int_distribution<int> pick(0, int(sizeof(kChars)) - 2);
+    std::string suffix(6, 'X');
+    for (char& c : suffix)
+        c = kChars[pick(generator)];
+    return suffix;
+}
+
+// The directory part of path including its '/', or "" for a bare name.
+std::string DirectoryPrefix(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(std::string path)
+    : m_path(std::move(path))
+{
+}
+
+AtomicFile::~AtomicFile()
+{
+    Discard();
+}
+
+bool AtomicFile::Fail(int errnum)
+{
+    if (!m_failed) {
+        m_failed = true;
+        m_error = std::strerror(errnum);
+    }
+    Discard();
+    return false;
+}
+
+bool AtomicFile::Open()
+{
+    if (m_fd >= 0 || m_failed)
+        return false;
+    if (m_path.empty())
+        return Fail(ENOENT);
+
+    // Created with 0666 so that the umask applies as it does to any new file; a file being
+    // replaced passes its own mode on below.
+    int lastError = 0;
+    for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+        // A name at the file system's length limit leaves no room for the suffix: fall
+        // back to a short name in the same directory.
+        const bool shortName = lastError == ENAMETOOLONG;
+        std::string temp = shortName ? DirectoryPrefix(m_path) + ".lk" + RandomSuffix()
+                                     : m_path + "." + RandomSuffix();
+        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            m_fd = fd;
+            m_tempPath = std::move(temp);
+            break;
+        }
+        if (errno == EEXIST || (errno == ENAMETOOLONG && !shortName)) {
+            lastError = errno;
+            continue;
+        }
+        return Fail(errno);
+    }
+    if (m_fd < 0)
+        return Fail(lastError ? lastError : EEXIST);
+
+    struct stat existing {};
+    if (::stat(m_path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
+        if (::fchmod(m_fd, existing.st_mode & 07777) != 0)
+            return Fail(errno);
+    }
+    return true;
+}
+
+bool AtomicFile::Write(const void* data, std::size_t size)
+{
+    if (m_fd < 0 || m_failed)
+        return false;
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const ssize_t written = ::write(m_fd, bytes, size);
+        if (written < 0) {
+            if (errno == EINTR)
+                continue;
+            return Fail(errno);
+        }
+        if (written == 0)
+            return Fail(EIO);
+        bytes += written;
+        size -= std::size_t(written);
+    }
+    return true;
+}
+
+bool AtomicFile::Commit()
+{
+    if (m_fd < 0 || m_failed)
+        return false;
+    const int fd = m_fd;
+    m_fd = -1;
+    // close() reports delayed write errors (a full disk on a network share, say); the
+    // descriptor is gone either way, so it is not retried on EINTR.
+    if (::close(fd) != 0)
+        return Fail(errno);
+    if (::rename(m_tempPath.c_str(), m_path.c_str()) != 0)
+        return Fail(errno);
+    m_tempPath.clear();
+    return true;
+}
+
+void AtomicFile::Discard()
+{
+    if (m_fd >= 0) {
+        ::close(m_fd);
+        m_fd = -1;
+    }
+    if (!m_tempPath.empty()) {
+        ::unlink(m_tempPath.c_str());
+        m_tempPath.clear();
+    }
+}
+
+bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::string* error)
+{
+    AtomicFile file(path);
+    const bool ok = file.Open() && file.Write(bytes) && file.Commit();
+    if (!ok && error)
+        *error = file.ErrorText();
+    return ok;
+}

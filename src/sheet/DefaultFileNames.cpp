@@ -1,0 +1,74 @@
+#include "sheet/DefaultFileNames.h"
+
+#include "sheet/TextUtil.h"
+
+#include <cerrno>
+#include <vector>
+
+#include <unistd.h>
+
+namespace {
+
+// How many bytes of the face name go in front of the size text.
+struct BaseNameRule {
+    std::int32_t below;
+    std::size_t faceBytes;
+};
+constexpr BaseNameRule kBaseNameRules[] = {{10, 7}, {100, 6}, {1000, 5}, {10000, 4}};
+
+} // namespace
+
+std::string DefaultBaseName(std::string_view faceName, std::int32_t pointSize,
+                            std::string_view sizeText)
+{
+    for (const BaseNameRule& rule : kBaseNameRules) {
+        if (pointSize < rule.below) {
+            std::string base(faceName.substr(0, rule.faceBytes));
+            base += sizeText;
+            return CleanName(base);
+        }
+    }
+    return CleanName(faceName);
+}
+
+std::string DirectoryOf(std::string_view path, std::string_view workingDir)
+{
+    const std::size_t slash = path.rfind('/');
+    if (slash != std::string_view::npos)
+        return std::string(path.substr(0, slash + 1));
+    std::string dir(workingDir);
+    dir += '/';
+    return dir;
+}
+
+DefaultFileNames DeriveDefaultFileNames(std::string_view faceName, std::int32_t pointSize,
+                                        std::string_view sizeText,
+                                        std::string_view outputFile, std::string_view wdlFile,
+                                        std::string_view workingDir)
+{
+    const std::string base = DefaultBaseName(faceName, pointSize, sizeText);
+    return {DirectoryOf(outputFile, workingDir) + base + ".bmp",
+            DirectoryOf(wdlFile, workingDir) + base + ".txt"};
+}
+
+void UpdateDefaultFileNames(FontSheetSettings& settings, std::string_view sizeText,
+                            std::string_view workingDir)
+{
+    DefaultFileNames names =
+        DeriveDefaultFileNames(settings.m_strFaceName, settings.m_nPointSize, sizeText,
+                               settings.m_strOutputFile, settings.m_strWdlFile, workingDir);
+    settings.m_strOutputFile = std::move(names.outputFile);
+    settings.m_strWdlFile = std::move(names.wdlFile);
+}
+
+std::string CurrentWorkingDirectory()
+{
+    std::vector<char> buffer(256);
+    for (;;) {
+        if (::getcwd(buffer.data(), buffer.size()))
+            return std::string(buffer.data());
+        if (errno != ERANGE || buffer.size() > (1u << 20))
+            return ".";
+        buffer.resize(buffer.size() * 2);
+    }
+}

@@ -1,0 +1,94 @@
+#include "sheet/SheetBitmapWriter.h"
+
+#include "sheet/AtomicFile.h"
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr std::uint16_t kPlanes = 1;
+constexpr std::uint16_t kBitsPerPixel = 8;
+
+void Put16(std::uint8_t* at, std::uint16_t value)
+{
+    at[0] = std::uint8_t(value);
+    at[1] = std::uint8_t(value >> 8);
+}
+
+void Put32(std::uint8_t* at, std::uint32_t value)
+{
+    for (int i = 0; i < 4; ++i)
+        at[i] = std::uint8_t(value >> (8 * i));
+}
+
+} // namespace
+
+std::int64_t BmpRowLength(std::int32_t width)
+{
+    return (std::int64_t(width) + 3) / 4 * 4;
+}
+
+std::optional<std::vector<std::uint8_t>> BuildSheetBitmap(std::int32_t height, std::int32_t width,
+                                                          const Palette& palette,
+                                                          std::span<const std::uint8_t> pixels)
+{
+    if (height < 0 || width < 0)
+        return std::nullopt;
+    const std::int64_t rowLength = BmpRowLength(width);
+    const std::int64_t imageSize = rowLength * height;  // below 2^62: no overflow
+    if (kBmpPixelOffset + imageSize > std::numeric_limits<std::uint32_t>::max())
+        return std::nullopt;
+    if (std::uint64_t(pixels.size()) < std::uint64_t(width) * std::uint64_t(height))
+        return std::nullopt;
+
+    std::vector<std::uint8_t> file(std::size_t(kBmpPixelOffset + imageSize), 0);
+    std::uint8_t* p = file.data();
+
+    // BITMAPFILEHEADER
+    p[0] = 'B';
+    p[1] = 'M';
+    Put32(p + 2, std::uint32_t(kBmpPixelOffset + imageSize));
+    Put16(p + 6, 0);
+    Put16(p + 8, 0);
+    Put32(p + 10, kBmpPixelOffset);
+
+    // BITMAPINFOHEADER; a positive height stores the rows bottom row first.
+    std::uint8_t* info = p + kBmpFileHeaderSize;
+    Put32(info + 0, kBmpInfoHeaderSize);
+    Put32(info + 4, std::uint32_t(width));
+    Put32(info + 8, std::uint32_t(height));
+    Put16(info + 12, kPlanes);
+    Put16(info + 14, kBitsPerPixel);
+    Put32(info + 16, 0);  // no compression
+    Put32(info + 20, std::uint32_t(imageSize));
+    // Resolutions, colours used and colours important stay 0.
+
+    std::uint8_t* table = info + kBmpInfoHeaderSize;
+    for (int i = 0; i < kPaletteEntries; ++i) {
+        table[4 * i + 0] = palette[std::size_t(3 * i + 0)];  // blue
+        table[4 * i + 1] = palette[std::size_t(3 * i + 1)];  // green
+        table[4 * i + 2] = palette[std::size_t(3 * i + 2)];  // red
+        table[4 * i + 3] = 0;
+    }
+
+    // Row k of the buffer is row k of the file; the padding stays zero.
+    std::uint8_t* rows = p + kBmpPixelOffset;
+    for (std::int64_t y = 0; y < height; ++y) {
+        if (width > 0)
+            std::memcpy(rows + y * rowLength, pixels.data() + y * std::int64_t(width),
+                        std::size_t(width));
+    }
+    return file;
+}
+
+bool WriteSheetBitmap(const std::string& path, std::int32_t height, std::int32_t width,
+                      const Palette& palette, std::span<const std::uint8_t> pixels)
+{
+    const auto file = BuildSheetBitmap(height, width, palette, pixels);
+    // A sheet without pixel data is no sheet: it counts as a failed write.
+    if (!file || file->size() <= kBmpPixelOffset)
+        return false;
+    AtomicFile out(path);
+    return out.Open() && out.Write(file->data(), file->size()) && out.Commit();
+}

@@ -1,0 +1,86 @@
+#include "sheet/TextUtil.h"
+
+namespace {
+
+bool IsAsciiAlnum(unsigned char c)
+{
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+char AsciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+
+bool IsUtf8Continuation(char c)
+{
+    return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+} // namespace
+
+bool IsTrimSpace(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+}
+
+void TrimWhiteSpace(std::string& text)
+{
+    std::size_t end = text.size();
+    while (end > 0 && IsTrimSpace(text[end - 1]))
+        --end;
+    text.erase(end);
+    std::size_t start = 0;
+    while (start < text.size() && IsTrimSpace(text[start]))
+        ++start;
+    text.erase(0, start);
+}
+
+std::string TrimmedCopy(std::string_view text)
+{
+    std::string copy(text);
+    TrimWhiteSpace(copy);
+    return copy;
+}
+
+std::string CleanName(std::string_view text)
+{
+    std::string cleaned(text);
+    for (char& c : cleaned) {
+        if (!IsAsciiAlnum(static_cast<unsigned char>(c)))
+            c = '_';
+    }
+    return cleaned;
+}
+
+bool HasExtension(std::string_view path, std::string_view ext)
+{
+    if (path.size() < ext.size())
+        return false;
+    const std::string_view tail = path.substr(path.size() - ext.size());
+    for (std::size_t i = 0; i < ext.size(); ++i) {
+        if (AsciiLower(tail[i]) != AsciiLower(ext[i]))
+            return false;
+    }
+    return true;
+}
+
+std::string_view FileNamePart(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+}
+
+std::string CutAtCharacterBoundary(std::string_view text, std::size_t maxBytes)
+{
+    if (text.size() <= maxBytes)
+        return std::string(text);
+    // Step back over at most three continuation bytes: a longer run is not UTF-8 (Latin-1
+    // text, say), and then a byte cut is the best there is.
+    std::size_t cut = maxBytes;
+    for (int back = 0; back < 3 && cut > 0 && IsUtf8Continuation(text[cut]); ++back)
+        --cut;
+    if (IsUtf8Continuation(text[cut]))
+        cut = maxBytes;
+    return std::string(text.substr(0, cut));
+}

@@ -1,0 +1,105 @@
+#include "sheet/AtomicFile.h"
+
+#include "FileLimit.h"
+#include "ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+
+namespace {
+
+mode_t ModeOf(const std::string& path)
+{
+    struct stat st {};
+    EXPECT_EQ(::stat(path.c_str(), &st), 0) << path;
+    return st.st_mode & 07777;
+}
+
+class Umask {
+public:
+    explicit Umask(mode_t mask) : m_old(::umask(mask)) {}
+    ~Umask() { ::umask(m_old); }
+
+private:
+    mode_t m_old;
+};
+
+} // namespace
+
+TEST(AtomicFile, ReplacesAnEarlierLargerFileAndLeavesNoTemporary)
+{
+    ScratchDir dir;
+    const std::string path = dir.Path("out.bin");
+    WriteBytes(path, std::string(5000, 'x'));
+    std::string error;
+    ASSERT_TRUE(ReplaceFileContents(path, "new", &error)) << error;
+    EXPECT_EQ(ReadBytes(path), "new");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"out.bin"});
+}
+
+TEST(AtomicFile, NewFileGetsThePlainCreateModeAndAReplacedFileKeepsItsMode)
+{
+    ScratchDir dir;
+    {
+        Umask mask(027);
+        ASSERT_TRUE(ReplaceFileContents(dir.Path("new"), "a"));
+        EXPECT_EQ(ModeOf(dir.Path("new")), 0640u);
+    }
+    WriteBytes(dir.Path("old"), "old");
+    ASSERT_EQ(::chmod(dir.Path("old").c_str(), 0604), 0);
+    ASSERT_TRUE(ReplaceFileContents(dir.Path("old"), "b"));
+    EXPECT_EQ(ModeOf(dir.Path("old")), 0604u);
+}
+
+TEST(AtomicFile, FailuresLeaveTheEarlierFileAndNoTemporary)
+{
+    ScratchDir dir;
+    std::string error;
+    // The directory does not exist: nothing is created.
+    EXPECT_FALSE(ReplaceFileContents(dir.Path("missing/out.bin"), "data", &error));
+    EXPECT_FALSE(error.empty());
+    EXPECT_TRUE(dir.Entries().empty());
+
+    // The target is a directory: the rename fails, the directory stays.
+    ASSERT_EQ(::mkdir(dir.Path("adir").c_str(), 0755), 0);
+    EXPECT_FALSE(ReplaceFileContents(dir.Path("adir"), "data", &error));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"adir"});
+
+    // A write that cannot complete (the disk is full, as far as this process knows).
+    const std::string path = dir.Path("out.bin");
+    WriteBytes(path, "earlier");
+    {
+        FileSizeLimit limit(16);
+        error.clear();
+        EXPECT_FALSE(ReplaceFileContents(path, std::string(1000, 'n'), &error));
+        EXPECT_FALSE(error.empty());
+    }
+    EXPECT_EQ(ReadBytes(path), "earlier");
+    EXPECT_EQ(dir.Entries().size(), 2u);
+
+    EXPECT_FALSE(ReplaceFileContents("", "data"));
+}
+
+TEST(AtomicFile, DiscardedOrAbandonedFileChangesNothing)
+{
+    ScratchDir dir;
+    const std::string path = dir.Path("keep.txt");
+    WriteBytes(path, "keep");
+    {
+        AtomicFile file(path);
+        ASSERT_TRUE(file.Open());
+        ASSERT_TRUE(file.Write("partial"));
+    }  // destroyed without Commit
+    EXPECT_EQ(ReadBytes(path), "keep");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"keep.txt"});
+}
+
+TEST(AtomicFile, NameAtTheLengthLimitStillWorks)
+{
+    ScratchDir dir;
+    const std::string path = dir.Path(std::string(255, 'n'));
+    ASSERT_TRUE(ReplaceFileContents(path, "long"));
+    EXPECT_EQ(ReadBytes(path), "long");
+    EXPECT_EQ(dir.Entries().size(), 1u);
+}

@@ -1,0 +1,72 @@
+#include "sheet/DefaultFileNames.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+TEST(DefaultFileNames, BaseNameBySize)
+{
+    struct Case {
+        const char* face;
+        std::int32_t size;
+        const char* base;
+    } cases[] = {
+        {"Arial", 8, "Arial8"},
+        {"MS Sans Serif", 8, "MS_Sans8"},
+        {"Times New Roman", 12, "Times_12"},
+        {"Courier New", 100, "Couri100"},
+        {"Wingdings", 1000, "Wing1000"},
+        {"Arial", 10000, "Arial"},
+        {"Times New Roman", 10000, "Times_New_Roman"},
+        {"Arial", 9, "Arial9"},
+        {"Verdana Pro", 99, "Verdan99"},
+        {"Georgia", 999, "Georg999"},
+        {"Arial", -5, "Arial_5"},  // signed: a negative size takes the first row
+        {"", 12, "12"},
+        {"Caf\xC3\xA9 Sans", 8, "Caf___S8"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DefaultBaseName(c.face, c.size, std::to_string(c.size)), c.base)
+            << c.face << " " << c.size;
+}
+
+TEST(DefaultFileNames, EachPathKeepsItsDirectoryOrTakesTheWorkingDirectory)
+{
+    const DefaultFileNames names =
+        DeriveDefaultFileNames("Times New Roman", 12, "12", "/data/fonts/old.bmp", "", "/tools");
+    EXPECT_EQ(names.outputFile, "/data/fonts/Times_12.bmp");
+    EXPECT_EQ(names.wdlFile, "/tools/Times_12.txt");
+
+    struct Case {
+        const char* path;
+        const char* workingDir;
+        const char* dir;
+    } cases[] = {
+        {"fonts/a.txt", "/w", "fonts/"},
+        {"/a.def", "/w", "/"},
+        {"old.bmp", "/w", "/w/"},
+        {"", "/w", "/w/"},
+        {"D:\\fonts\\old.bmp", "/w", "/w/"},  // a backslash is no separator
+        {"", "/", "//"},                       // the root gets one more slash
+        {"dir/", "/w", "dir/"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(DirectoryOf(c.path, c.workingDir), c.dir) << c.path;
+}
+
+TEST(DefaultFileNames, UpdateReplacesBothNamesInTheRecord)
+{
+    FontSheetSettings s;
+    s.m_strFaceName = "DejaVu Sans";
+    s.m_nPointSize = 16;
+    s.m_strOutputFile = "/out/previous.bmp";
+    s.m_strWdlFile = "/defs/previous.wdl";
+    UpdateDefaultFileNames(s, "16", "/cwd");
+    EXPECT_EQ(s.m_strOutputFile, "/out/DejaVu16.bmp");
+    EXPECT_EQ(s.m_strWdlFile, "/defs/DejaVu16.txt");
+}
+
+TEST(DefaultFileNames, WorkingDirectoryIsTheProcesses)
+{
+    EXPECT_EQ(CurrentWorkingDirectory(), std::filesystem::current_path().string());
+}
