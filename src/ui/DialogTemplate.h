@@ -46,6 +46,7 @@ enum ControlStyle : std::uint32_t {
     ES_AUTOHSCROLL = 1u << 10,
     SS_CENTER = 1u << 11,
     SS_RIGHT = 1u << 12,
+    UDS_WRAP = 1u << 13,      // up-down wraps around past either end of its range
 };
 
 // Dialog styles.

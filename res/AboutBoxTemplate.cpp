@@ -1,0 +1,25 @@
+// Template 100: the About box.
+
+#include "res/Resources.h"
+#include "res/Templates.h"
+
+namespace res {
+namespace {
+
+using namespace ui;
+
+constexpr ControlTemplate kControls[] = {
+    {IDC_STATIC, ControlKind::Icon, "", 7, 7, 21, 20, 0, IDR_MAINFRAME},
+    {IDC_STATIC, ControlKind::Label, "Letterkiln - Version 1.0", 40, 12, 120, 8, 0},
+    {IDOK, ControlKind::PushButton, "OK", 215, 7, 50, 14, WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON},
+    {IDC_STATIC, ControlKind::Label,
+     "See README.md for frequently asked questions and the user's guide.", 7, 68, 258, 8, 0},
+};
+
+} // namespace
+
+const DialogTemplate kAboutBoxTemplate{
+    IDD_ABOUTBOX, "About Letterkiln", 272, 86, "MS Sans Serif", 8,
+    DS_MODALFRAME | WS_CAPTION | WS_SYSMENU, kControls};
+
+} // namespace res
