@@ -1,0 +1,307 @@
+#include "settings/SettingsFile.h"
+
+#include "../sheet/ScratchDir.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <functional>
+#include <limits>
+
+namespace {
+
+constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
+
+std::string Face(const FontSheetSettings& s)
+{
+    return s.m_pLogFont ? std::string(s.m_pLogFont->lfFaceName) : std::string("<none>");
+}
+
+SettingsReadResult ReadText(std::string_view text, FontSheetSettings& s)
+{
+    PrivateProfile profile("unused.ini");
+    profile.SetText(text);
+    return ReadSettings(profile, s);
+}
+
+void ExpectDefaults(const FontSheetSettings& s, const SettingsReadResult& r, const char* name)
+{
+    SCOPED_TRACE(name);
+    EXPECT_EQ(s.m_strPaletteFile, "");
+    EXPECT_EQ(s.m_strWdlFile, "");
+    EXPECT_EQ(s.m_strOutputFile, "");
+    EXPECT_EQ(s.m_nShadowIndex, 3);
+    EXPECT_EQ(s.m_nOutlineIndex, 2);
+    EXPECT_EQ(s.m_nForeIndex, 1);
+    EXPECT_EQ(s.m_nBackIndex, 0);
+    EXPECT_EQ(s.m_bUseShadow, 0);
+    EXPECT_EQ(s.m_bUseOutline, 0);
+    EXPECT_EQ(s.m_nShadowSize, 1);
+    EXPECT_EQ(s.m_nOutlineSize, 1);
+    EXPECT_EQ(s.m_bGenerateWdl, 1);
+    EXPECT_EQ(r.format, 0);
+    EXPECT_EQ(s.m_bFixedOnly, 0);
+    EXPECT_EQ(r.fontWidth, -1);
+    EXPECT_EQ(s.m_nCharWidth, 0);
+    EXPECT_EQ(s.m_pLogFont, nullptr);
+}
+
+// A record that differs from the defaults in every stored member.
+void FillRecord(FontSheetSettings& s)
+{
+    s.m_strPaletteFile = "/pal/game.pcx";
+    s.m_strWdlFile = "/defs/my font.txt";
+    s.m_strOutputFile = "/out/sheet.bmp";
+    s.m_nShadowIndex = 7;
+    s.m_nOutlineIndex = 6;
+    s.m_nForeIndex = 5;
+    s.m_nBackIndex = 255;
+    s.m_bUseShadow = 1;
+    s.m_bUseOutline = 1;
+    s.m_nShadowSize = 15;
+    s.m_nOutlineSize = 3;
+    s.m_bGenerateWdl = 0;
+    s.m_nFormat = 2;
+    s.m_bFixedOnly = 1;
+    s.m_nCharWidth = 12;
+    s.m_pLogFont = std::make_unique<gdi::LOGFONT>();
+    gdi::LOGFONT& f = *s.m_pLogFont;
+    f.lfHeight = -16;
+    f.lfWidth = -3;
+    f.lfEscapement = 900;
+    f.lfOrientation = -900;
+    f.lfWeight = 700;
+    f.lfItalic = 1;
+    f.lfUnderline = 255;
+    f.lfStrikeOut = 1;
+    f.lfCharSet = 204;
+    f.lfOutPrecision = 3;
+    f.lfClipPrecision = 2;
+    f.lfQuality = 5;
+    f.lfPitchAndFamily = 34;
+    std::strcpy(f.lfFaceName, "DejaVu Sans Mono");
+}
+
+} // namespace
+
+TEST(SettingsFile, FilesWithoutUsableKeysGiveTheDefaults)
+{
+    std::string garbage;
+    for (int i = 0; i < 4096; ++i)
+        garbage += char((i * 131 + 17) & 0xFF);
+    struct Case {
+        const char* name;
+        std::string text;
+    } cases[] = {
+        {"empty", ""},
+        {"binary garbage", garbage},
+        {"garbage with a zero byte", std::string("[RESOURCES\0]\nSCOLOR=9\n", 22)},
+        {"no section", "SCOLOR=9\nFACENAME=Arial\nFONTWIDTH=5\n"},
+        {"other section only", "[OTHER]\nSCOLOR=9\n"},
+        {"empty face", "[RESOURCES]\nFACENAME=\nHEIGHT=-20\nPITCHANDFAMILY=34\n"},
+        {"blank face", "[RESOURCES]\nFACENAME=   \t\nHEIGHT=-20\n"},
+    };
+    for (const Case& c : cases) {
+        FontSheetSettings s;
+        const SettingsReadResult r = ReadText(c.text, s);
+        ExpectDefaults(s, r, c.name);
+    }
+
+    ScratchDir dir;
+    FontSheetSettings s;
+    const SettingsReadResult r = LoadSettingsFile(dir.Path("Letterkiln.ini"), s);
+    ExpectDefaults(s, r, "missing file");
+}
+
+TEST(SettingsFile, HandEditedValuesAreMadeSafe)
+{
+    const std::string face100(100, 'F');
+    // 30 ASCII bytes, then a two-byte character across the 31-byte limit.
+    const std::string faceUtf8 = std::string(30, 'a') + "\xC3\xA9" + "bbb";
+    struct Case {
+        const char* name;
+        std::string keys;
+        std::function<void(const FontSheetSettings&, const SettingsReadResult&)> check;
+    } cases[] = {
+        {"negative colour index", "SCOLOR=-1\nBGCOLOR=-99999",
+         [](auto& s, auto&) { EXPECT_EQ(s.m_nShadowIndex, 0); EXPECT_EQ(s.m_nBackIndex, 0); }},
+        {"colour index beyond the palette", "OCOLOR=99999\nFGCOLOR=256",
+         [](auto& s, auto&) { EXPECT_EQ(s.m_nOutlineIndex, 255); EXPECT_EQ(s.m_nForeIndex, 255); }},
+        {"colour index beyond 32 bits", "SCOLOR=99999999999999",
+         [](auto& s, auto&) { EXPECT_EQ(s.m_nShadowIndex, 255); }},
+        {"unknown format kept", "FORMAT=7", [](auto&, auto& r) { EXPECT_EQ(r.format, 7); }},
+        {"duplicate keys: the first counts", "SHADOWSIZE=4\nSHADOWSIZE=9",
+         [](auto& s, auto&) { EXPECT_EQ(s.m_nShadowSize, 4); }},
+        {"FONTWIDTH=0", "FONTWIDTH=0",
+         [](auto& s, auto& r) { EXPECT_EQ(r.fontWidth, 0); EXPECT_EQ(s.m_nCharWidth, 0); }},
+        {"FONTWIDTH=-5", "FONTWIDTH=-5",
+         [](auto& s, auto& r) { EXPECT_EQ(r.fontWidth, -5); EXPECT_EQ(s.m_nCharWidth, 0); }},
+        {"FONTWIDTH=-1", "FONTWIDTH=-1",
+         [](auto& s, auto& r) { EXPECT_EQ(r.fontWidth, -1); EXPECT_EQ(s.m_nCharWidth, 0); }},
+        {"FONTWIDTH=14", "FONTWIDTH=14",
+         [](auto& s, auto& r) { EXPECT_EQ(r.fontWidth, 14); EXPECT_EQ(s.m_nCharWidth, 14); }},
+        {"sizes beyond 32 bits", "SHADOWSIZE=99999999999\nOUTLINESIZE=-99999999999",
+         [](auto& s, auto&) {
+             EXPECT_EQ(s.m_nShadowSize, kMax);
+             EXPECT_EQ(s.m_nOutlineSize, std::numeric_limits<std::int32_t>::min());
+         }},
+        {"100-byte face", "FACENAME=" + face100,
+         [&](auto& s, auto&) { EXPECT_EQ(Face(s), face100.substr(0, 31)); }},
+        {"face cut at a character boundary", "FACENAME=" + faceUtf8,
+         [&](auto& s, auto&) { EXPECT_EQ(Face(s), std::string(30, 'a')); }},
+        {"quoted face", "FACENAME=\"DejaVu Sans\"",
+         [](auto& s, auto&) { EXPECT_EQ(Face(s), "DejaVu Sans"); }},
+        {"font defaults", "FACENAME=Arial",
+         [](auto& s, auto&) {
+             ASSERT_TRUE(s.m_pLogFont);
+             const gdi::LOGFONT& f = *s.m_pLogFont;
+             EXPECT_EQ(f.lfHeight, 8);
+             EXPECT_EQ(f.lfWidth, 8);
+             EXPECT_EQ(f.lfEscapement, 0);
+             EXPECT_EQ(f.lfOrientation, 0);
+             EXPECT_EQ(f.lfWeight, 400);
+             EXPECT_EQ(f.lfItalic, 0);
+             EXPECT_EQ(f.lfUnderline, 0);
+             EXPECT_EQ(f.lfStrikeOut, 0);
+             EXPECT_EQ(f.lfCharSet, 1);
+             EXPECT_EQ(f.lfOutPrecision, 0);
+             EXPECT_EQ(f.lfClipPrecision, 0);
+             EXPECT_EQ(f.lfQuality, 2);
+             EXPECT_EQ(f.lfPitchAndFamily, 0);
+         }},
+        {"HEIGHT=abc", "FACENAME=Arial\nHEIGHT=abc",
+         [](auto& s, auto&) { ASSERT_TRUE(s.m_pLogFont); EXPECT_EQ(s.m_pLogFont->lfHeight, 0); }},
+        {"one-byte fields keep their low eight bits",
+         "FACENAME=Arial\nCHARSET=256\nQUALITY=-1\nITALIC=513\nPITCHANDFAMILY=99999999999",
+         [](auto& s, auto&) {
+             ASSERT_TRUE(s.m_pLogFont);
+             EXPECT_EQ(s.m_pLogFont->lfCharSet, 0);
+             EXPECT_EQ(s.m_pLogFont->lfQuality, 255);
+             EXPECT_EQ(s.m_pLogFont->lfItalic, 1);
+             EXPECT_EQ(s.m_pLogFont->lfPitchAndFamily, 255);  // saturated, then the low byte
+         }},
+        {"32-bit fields beyond 32 bits", "FACENAME=Arial\nWEIGHT=99999999999",
+         [](auto& s, auto&) { ASSERT_TRUE(s.m_pLogFont); EXPECT_EQ(s.m_pLogFont->lfWeight, kMax); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        FontSheetSettings s;
+        const SettingsReadResult r = ReadText("[RESOURCES]\n" + c.keys + "\n", s);
+        c.check(s, r);
+        if (s.m_pLogFont) {
+            EXPECT_EQ(s.m_pLogFont->lfFaceName[gdi::LF_FACESIZE - 1], '\0');
+        }
+    }
+}
+
+TEST(SettingsFile, NewFileHoldsTheKeysInOrderAndReadsBackTheSame)
+{
+    ScratchDir dir;
+    const std::string path = dir.Path("Letterkiln.ini");
+    FontSheetSettings saved;
+    FillRecord(saved);
+    ASSERT_TRUE(SaveSettingsFile(path, saved));
+    EXPECT_EQ(ReadBytes(path),
+              "[RESOURCES]\r\nPALETTEFILE=/pal/game.pcx\r\nWDLFILE=/defs/my font.txt\r\n"
+              "OUTPUTFILE=/out/sheet.bmp\r\nSCOLOR=7\r\nOCOLOR=6\r\nFGCOLOR=5\r\nBGCOLOR=255\r\n"
+              "USESHADOW=1\r\nUSEOUTLINE=1\r\nSHADOWSIZE=15\r\nOUTLINESIZE=3\r\nGENWDL=0\r\n"
+              "FORMAT=2\r\nFIXEDONLY=1\r\nFONTWIDTH=12\r\nFACENAME=DejaVu Sans Mono\r\n"
+              "HEIGHT=-16\r\nWIDTH=-3\r\nESCAPEMENT=900\r\nORIENTATION=-900\r\nWEIGHT=700\r\n"
+              "ITALIC=1\r\nUNDERLINE=255\r\nSTRIKE=1\r\nCHARSET=204\r\nOUTPREC=3\r\n"
+              "CLIPPREC=2\r\nQUALITY=5\r\nPITCHANDFAMILY=34\r\n");
+
+    FontSheetSettings loaded;
+    const SettingsReadResult r = LoadSettingsFile(path, loaded);
+    EXPECT_EQ(r.format, 2);
+    EXPECT_EQ(r.fontWidth, 12);
+    EXPECT_EQ(loaded.m_strPaletteFile, saved.m_strPaletteFile);
+    EXPECT_EQ(loaded.m_strWdlFile, saved.m_strWdlFile);
+    EXPECT_EQ(loaded.m_strOutputFile, saved.m_strOutputFile);
+    EXPECT_EQ(loaded.m_nBackIndex, 255);
+    EXPECT_EQ(loaded.m_nShadowSize, 15);
+    EXPECT_EQ(loaded.m_bGenerateWdl, 0);
+    EXPECT_EQ(loaded.m_nCharWidth, 12);
+    ASSERT_TRUE(loaded.m_pLogFont);
+    EXPECT_EQ(std::memcmp(loaded.m_pLogFont.get(), saved.m_pLogFont.get(), sizeof(gdi::LOGFONT)), 0);
+}
+
+TEST(SettingsFile, SaveKeepsTheRestOfAnExistingFile)
+{
+    ScratchDir dir;
+    const std::string path = dir.Path("Letterkiln.ini");
+    WriteBytes(path,
+               "; my notes\n"
+               "[Other]\n"
+               "Keep=me\n"
+               "\n"
+               "[RESOURCES]\n"
+               "SCOLOR=1\n"
+               "; hand-made comment\n"
+               "UNKNOWN=stays\n"
+               "FACENAME=Old Face\n"
+               "HEIGHT=-99\n");
+    FontSheetSettings s;
+    s.m_nShadowIndex = 9;  // no font description: the stored font group stays
+    ASSERT_TRUE(SaveSettingsFile(path, s));
+    // Values replaced in place, missing keys added at the end of the section, the file's
+    // own line ends, everything else as it stood.
+    EXPECT_EQ(ReadBytes(path),
+              "; my notes\n[Other]\nKeep=me\n\n[RESOURCES]\nSCOLOR=9\n; hand-made comment\n"
+              "UNKNOWN=stays\nFACENAME=Old Face\nHEIGHT=-99\nPALETTEFILE=\nWDLFILE=\n"
+              "OUTPUTFILE=\nOCOLOR=2\nFGCOLOR=1\nBGCOLOR=0\nUSESHADOW=0\nUSEOUTLINE=0\n"
+              "SHADOWSIZE=1\nOUTLINESIZE=1\nGENWDL=1\nFORMAT=-1\nFIXEDONLY=0\nFONTWIDTH=1\n");
+
+    FontSheetSettings loaded;
+    LoadSettingsFile(path, loaded);
+    EXPECT_EQ(loaded.m_nShadowIndex, 9);
+    EXPECT_EQ(Face(loaded), "Old Face");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"Letterkiln.ini"});
+
+    EXPECT_FALSE(SaveSettingsFile(dir.Path("missing/Letterkiln.ini"), s));
+}
+
+TEST(SettingsFile, StartUpKeepsTheIndexesOnlyWhenThePaletteLoads)
+{
+    ScratchDir dir;
+    const std::string palette = dir.Path("game.raw");
+    WriteBytes(palette, std::string(768, '\x11'));
+    const std::string ini = dir.Path("Letterkiln.ini");
+    const std::string keys = "SCOLOR=7\nFGCOLOR=12\nFORMAT=1\nFONTWIDTH=-1\n";
+
+    {
+        WriteBytes(ini, "[RESOURCES]\nPALETTEFILE= " + palette + " \n" + keys);
+        FontSheetSettings s;
+        RecordingReporter reporter;
+        const StartUpResult r = LoadSettingsAtStartUp(ini, s, reporter);
+        EXPECT_TRUE(r.paletteLoaded);
+        EXPECT_EQ(r.fontWidth, -1);
+        EXPECT_TRUE(reporter.messages.empty());
+        EXPECT_EQ(s.m_strPaletteFile, palette);
+        EXPECT_EQ(s.m_nShadowIndex, 7);
+        EXPECT_EQ(s.m_nForeIndex, 12);
+        EXPECT_EQ(s.m_nFormat, 1);
+        EXPECT_EQ(s.m_palette[0], 0x11);
+    }
+    {
+        WriteBytes(ini, "[RESOURCES]\nPALETTEFILE=" + dir.Path("gone.raw") + "\n" + keys);
+        FontSheetSettings s;
+        RecordingReporter reporter;
+        const StartUpResult r = LoadSettingsAtStartUp(ini, s, reporter);
+        EXPECT_FALSE(r.paletteLoaded);
+        EXPECT_EQ(reporter.messages, std::vector<std::string>{"Could not open the palette file."});
+        EXPECT_EQ(s.m_strPaletteFile, "");
+        EXPECT_EQ(s.m_nShadowIndex, 3);
+        EXPECT_EQ(s.m_nForeIndex, 1);
+        EXPECT_EQ(s.m_nFormat, 1);
+    }
+    {
+        FontSheetSettings s;
+        RecordingReporter reporter;
+        const StartUpResult r = LoadSettingsAtStartUp(dir.Path("none.ini"), s, reporter);
+        EXPECT_FALSE(r.paletteLoaded);
+        EXPECT_TRUE(reporter.messages.empty());  // no palette named: nothing to say
+        EXPECT_EQ(s.m_nFormat, 0);
+        EXPECT_EQ(s.m_nBackIndex, 0);
+        EXPECT_EQ(s.m_nShadowIndex, 3);
+    }
+}
