@@ -5,9 +5,10 @@
 // elsewhere on the face. Labels, frames, swatches, up-downs, the preview and the format
 // radios take no Tab stop.
 //
-// Widths are chosen so that every text fits at the template font with a dialog base unit of
-// 6 pixels across, the narrowest this font gives here; an up-down stands flush against the
-// right edge of its buddy edit.
+// Sizes are chosen so that every text, and the 125 x 36 banner inside its sunken border, fits
+// with dialog base units of 6 x 13 pixels (the template font as resolved here, measured by its
+// average character width); wider base units only add room. An up-down stands flush against
+// the right edge of its buddy edit.
 
 #include "res/Resources.h"
 #include "res/Templates.h"
@@ -24,7 +25,7 @@ constexpr std::uint32_t kReadOnlyEdit = kEdit | ES_READONLY;
 constexpr std::uint32_t kSwatch = SS_SUNKEN;
 
 constexpr ControlTemplate kControls[] = {
-    {IDC_STATIC, ControlKind::Bitmap, "", 7, 7, 82, 25, SS_SUNKEN | WS_BORDER, IDB_BANNER},
+    {IDC_STATIC, ControlKind::Bitmap, "", 7, 7, 88, 26, SS_SUNKEN | WS_BORDER, IDB_BANNER},
 
     // Font group, top left under the banner.
     {IDC_STATIC, ControlKind::GroupBox, "Font", 7, 36, 155, 101, 0},
@@ -45,20 +46,20 @@ constexpr ControlTemplate kControls[] = {
 
     // Shadow group above the Outline group; each row: box, colour, size.
     {IDC_SHADOW_GROUP, ControlKind::GroupBox, "Shadow", 175, 52, 177, 30, WS_DISABLED},
-    {IDC_USE_SHADOW, ControlKind::CheckBox, "Shadow?", 181, 65, 45, 10, kCheck | WS_DISABLED},
-    {IDC_SHADOW_COLOR_LABEL, ControlKind::Label, "Color:", 228, 66, 22, 8, WS_DISABLED},
-    {IDC_SWATCH_SHADOW, ControlKind::Static, "", 251, 64, 18, 12, kSwatch},
-    {IDC_SHADOW_COLOR, ControlKind::PushButton, "...", 271, 63, 15, 14, kButton | WS_DISABLED},
-    {IDC_SHADOW_SIZE_LABEL, ControlKind::Label, "Size:", 290, 66, 20, 8, WS_DISABLED},
-    {IDC_SHADOW_SIZE, ControlKind::Edit, "", 311, 64, 24, 12, kReadOnlyEdit | WS_DISABLED},
+    {IDC_USE_SHADOW, ControlKind::CheckBox, "Shadow?", 181, 65, 46, 10, kCheck | WS_DISABLED},
+    {IDC_SHADOW_COLOR_LABEL, ControlKind::Label, "Color:", 231, 66, 22, 8, WS_DISABLED},
+    {IDC_SWATCH_SHADOW, ControlKind::Static, "", 255, 64, 16, 12, kSwatch},
+    {IDC_SHADOW_COLOR, ControlKind::PushButton, "...", 273, 63, 15, 14, kButton | WS_DISABLED},
+    {IDC_SHADOW_SIZE_LABEL, ControlKind::Label, "Size:", 293, 66, 19, 8, WS_DISABLED},
+    {IDC_SHADOW_SIZE, ControlKind::Edit, "", 314, 64, 21, 12, kReadOnlyEdit | WS_DISABLED},
     {IDC_SPIN_SHADOW_SIZE, ControlKind::UpDown, "", 335, 64, 11, 12, UDS_WRAP},
 
     {IDC_OUTLINE_GROUP, ControlKind::GroupBox, "Outline", 175, 84, 177, 30, WS_DISABLED},
-    {IDC_USE_OUTLINE, ControlKind::CheckBox, "Outline?", 181, 97, 45, 10, kCheck | WS_DISABLED},
-    {IDC_OUTLINE_COLOR_LABEL, ControlKind::Label, "Color:", 228, 98, 22, 8, WS_DISABLED},
-    {IDC_SWATCH_OUTLINE, ControlKind::Static, "", 251, 96, 18, 12, kSwatch},
-    {IDC_OUTLINE_COLOR, ControlKind::PushButton, "...", 271, 95, 15, 14, kButton | WS_DISABLED},
-    {IDC_OUTLINE_SIZE_LABEL, ControlKind::Label, "Size:", 290, 98, 20, 8, WS_DISABLED},
+    {IDC_USE_OUTLINE, ControlKind::CheckBox, "Outline?", 181, 97, 46, 10, kCheck | WS_DISABLED},
+    {IDC_OUTLINE_COLOR_LABEL, ControlKind::Label, "Color:", 231, 98, 22, 8, WS_DISABLED},
+    {IDC_SWATCH_OUTLINE, ControlKind::Static, "", 255, 96, 16, 12, kSwatch},
+    {IDC_OUTLINE_COLOR, ControlKind::PushButton, "...", 273, 95, 15, 14, kButton | WS_DISABLED},
+    {IDC_OUTLINE_SIZE_LABEL, ControlKind::Label, "Size:", 293, 98, 19, 8, WS_DISABLED},
     // The outline size edit and its up-down follow "Done" (Tab order).
 
     {IDC_CHAR_WIDTH_LABEL, ControlKind::Label, "Space Between Characters:", 175, 121, 103, 8, WS_DISABLED},
@@ -98,7 +99,7 @@ constexpr ControlTemplate kControls[] = {
     {IDCANCEL, ControlKind::PushButton, "Done", 309, 285, 50, 14, kButton},
 
     // Tab stops that come last: the outline size, then the Font group's fields.
-    {IDC_OUTLINE_SIZE, ControlKind::Edit, "", 311, 96, 24, 12, kReadOnlyEdit | WS_DISABLED},
+    {IDC_OUTLINE_SIZE, ControlKind::Edit, "", 314, 96, 21, 12, kReadOnlyEdit | WS_DISABLED},
     {IDC_SPIN_OUTLINE_SIZE, ControlKind::UpDown, "", 335, 96, 11, 12, UDS_WRAP},
     {IDC_STATIC, ControlKind::Label, "Name:", 14, 90, 24, 8, 0},
     {IDC_FACE_NAME, ControlKind::Edit, "", 40, 88, 115, 12, kReadOnlyEdit},
