@@ -1,6 +1,7 @@
 #include "sheet/AtomicFile.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <utility>
@@ -31,6 +32,21 @@ std::string DirectoryPrefix(const std::string& path)
     return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
 }
 
+// The file that a plain open of path would write: the one a symbolic link names. A link
+// that names nothing is replaced itself.
+std::string ResolveLink(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    char* real = ::realpath(path.c_str(), nullptr);
+    if (!real)
+        return path;
+    std::string resolved(real);
+    std::free(real);
+    return resolved;
+}
+
 } // namespace
 
 AtomicFile::AtomicFile(std::string path)
@@ -59,16 +75,23 @@ bool AtomicFile::Open()
         return false;
     if (m_path.empty())
         return Fail(ENOENT);
+    m_target = ResolveLink(m_path);
+
+    // Renaming would get round a file's missing write permission; a plain open would not.
+    struct stat existing {};
+    const bool exists = ::stat(m_target.c_str(), &existing) == 0;
+    if (exists && S_ISREG(existing.st_mode) && ::access(m_target.c_str(), W_OK) != 0)
+        return Fail(errno);
 
     // Created with 0666 so that the umask applies as it does to any new file; a file being
     // replaced passes its own mode on below.
     int lastError = 0;
+    bool shortName = false;
     for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
         // A name at the file system's length limit leaves no room for the suffix: fall
         // back to a short name in the same directory.
-        const bool shortName = lastError == ENAMETOOLONG;
-        std::string temp = shortName ? DirectoryPrefix(m_path) + ".lk" + RandomSuffix()
-                                     : m_path + "." + RandomSuffix();
+        std::string temp = shortName ? DirectoryPrefix(m_target) + ".lk" + RandomSuffix()
+                                     : m_target + "." + RandomSuffix();
         const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
             m_fd = fd;
@@ -77,6 +100,7 @@ bool AtomicFile::Open()
         }
         if (errno == EEXIST || (errno == ENAMETOOLONG && !shortName)) {
             lastError = errno;
+            shortName = shortName || errno == ENAMETOOLONG;
             continue;
         }
         return Fail(errno);
@@ -84,9 +108,9 @@ bool AtomicFile::Open()
     if (m_fd < 0)
         return Fail(lastError ? lastError : EEXIST);
 
-    struct stat existing {};
-    if (::stat(m_path.c_str(), &existing) == 0 && S_ISREG(existing.st_mode)) {
-        if (::fchmod(m_fd, existing.st_mode & 07777) != 0)
+    // The permission bits only: set-id bits do not pass to new contents.
+    if (exists && S_ISREG(existing.st_mode)) {
+        if (::fchmod(m_fd, existing.st_mode & 0777) != 0)
             return Fail(errno);
     }
     return true;
@@ -122,7 +146,7 @@ bool AtomicFile::Commit()
     // descriptor is gone either way, so it is not retried on EINTR.
     if (::close(fd) != 0)
         return Fail(errno);
-    if (::rename(m_tempPath.c_str(), m_path.c_str()) != 0)
+    if (::rename(m_tempPath.c_str(), m_target.c_str()) != 0)
         return Fail(errno);
     m_tempPath.clear();
     return true;

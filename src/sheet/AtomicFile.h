@@ -17,7 +17,9 @@ public:
     AtomicFile& operator=(const AtomicFile&) = delete;
 
     // Creates the temporary file. The finished file gets the mode a plain create would
-    // give (0666 less the umask), or the mode of the file it replaces.
+    // give (0666 less the umask), or the mode of the file it replaces. As with a plain
+    // open for writing, a symbolic link is written through (the file it names is
+    // replaced, the link stays) and an existing file without write permission is refused.
     bool Open();
     // Writes all of the bytes or fails; after a failure every later call fails too.
     bool Write(const void* data, std::size_t size);
@@ -35,6 +37,7 @@ private:
     bool Fail(int errnum);
 
     std::string m_path;
+    std::string m_target;  // m_path with a symbolic link resolved
     std::string m_tempPath;
     std::string m_error;
     int m_fd = -1;

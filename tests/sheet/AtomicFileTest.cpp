@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -102,4 +103,28 @@ TEST(AtomicFile, NameAtTheLengthLimitStillWorks)
     ASSERT_TRUE(ReplaceFileContents(path, "long"));
     EXPECT_EQ(ReadBytes(path), "long");
     EXPECT_EQ(dir.Entries().size(), 1u);
+}
+
+TEST(AtomicFile, WritesThroughASymbolicLink)
+{
+    ScratchDir dir;
+    WriteBytes(dir.Path("real.ini"), "old");
+    ASSERT_EQ(::symlink("real.ini", dir.Path("link.ini").c_str()), 0);
+    ASSERT_TRUE(ReplaceFileContents(dir.Path("link.ini"), "new"));
+    EXPECT_EQ(ReadBytes(dir.Path("real.ini")), "new");
+    struct stat st {};
+    ASSERT_EQ(::lstat(dir.Path("link.ini").c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+    EXPECT_EQ(dir.Entries().size(), 2u);
+}
+
+TEST(AtomicFile, RefusesAFileWithoutWritePermission)
+{
+    if (::geteuid() == 0)
+        GTEST_SKIP() << "file permissions do not stop root from writing";
+    ScratchDir dir;
+    WriteBytes(dir.Path("locked.ini"), "locked");
+    ASSERT_EQ(::chmod(dir.Path("locked.ini").c_str(), 0444), 0);
+    EXPECT_FALSE(ReplaceFileContents(dir.Path("locked.ini"), "new"));
+    EXPECT_EQ(ReadBytes(dir.Path("locked.ini")), "locked");
 }
