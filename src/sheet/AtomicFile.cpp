@@ -77,9 +77,12 @@ bool AtomicFile::Open()
         return Fail(ENOENT);
     m_target = ResolveLink(m_path);
 
-    // Renaming would get round a file's missing write permission; a plain open would not.
+    // What a plain open for writing refuses is refused here before anything is created:
+    // a directory, and a file without write permission (which a rename would get round).
     struct stat existing {};
     const bool exists = ::stat(m_target.c_str(), &existing) == 0;
+    if (exists && S_ISDIR(existing.st_mode))
+        return Fail(EISDIR);
     if (exists && S_ISREG(existing.st_mode) && ::access(m_target.c_str(), W_OK) != 0)
         return Fail(errno);
 

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 TEST(WdlDefinition, FontNames)
 {
     struct Case {
@@ -66,16 +68,20 @@ TEST(WdlDefinition, WritesExactlyTwoCrLfLinesOverAnEarlierFile)
 TEST(WdlDefinition, FileThatCannotBeCreatedKeepsTheLineAndSaysWhere)
 {
     ScratchDir dir;
-    FontSheetSettings s;
-    s.m_strFaceName = "Arial";
-    s.m_strWdlFile = dir.Path("missing/font.txt");
-    s.m_strWdlLine = "FONT earlier, <x.bmp>, 1, 1;";
-    RecordingReporter reporter;
-    bool refreshed = false;
-    EXPECT_FALSE(WriteWdlDefinition(s, "12", 14, 19, reporter, [&] { refreshed = true; }));
-    EXPECT_EQ(reporter.messages, std::vector<std::string>{"Could not write WDL to file:\n" + s.m_strWdlFile});
-    EXPECT_EQ(s.m_strWdlLine, "FONT earlier, <x.bmp>, 1, 1;");
-    EXPECT_FALSE(refreshed);
+    ASSERT_EQ(::mkdir(dir.Path("adir").c_str(), 0755), 0);
+    for (const std::string& path : {dir.Path("missing/font.txt"), dir.Path("adir")}) {
+        FontSheetSettings s;
+        s.m_strFaceName = "Arial";
+        s.m_strWdlFile = path;
+        s.m_strWdlLine = "FONT earlier, <x.bmp>, 1, 1;";
+        RecordingReporter reporter;
+        bool refreshed = false;
+        EXPECT_FALSE(WriteWdlDefinition(s, "12", 14, 19, reporter, [&] { refreshed = true; }));
+        EXPECT_EQ(reporter.messages, std::vector<std::string>{"Could not write WDL to file:\n" + path});
+        EXPECT_EQ(s.m_strWdlLine, "FONT earlier, <x.bmp>, 1, 1;");
+        EXPECT_FALSE(refreshed);
+    }
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"adir"});
 }
 
 TEST(WdlDefinition, FailedWriteIsReportedAndKeepsTheEarlierFile)
