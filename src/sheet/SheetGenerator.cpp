@@ -9,7 +9,9 @@
 #include "sheet/TextUtil.h"
 #include "sheet/WdlDefinition.h"
 
+#include <bit>
 #include <cassert>
+#include <cstring>
 #include <cstdio>
 #include <limits>
 #include <new>
@@ -31,6 +33,14 @@ std::uint32_t PackedEntry(const Palette& palette, std::int32_t index)
            (std::uint32_t(palette[i + 2]) << 16);
 }
 
+// A pixel's blue, green and red bytes as the low three bytes of a number.
+constexpr std::uint32_t LittleEndian(std::uint32_t loaded)
+{
+    if constexpr (std::endian::native == std::endian::big)
+        return __builtin_bswap32(loaded);
+    return loaded;
+}
+
 std::string SizeText(const SheetLayout& layout)
 {
     char text[64];
@@ -42,6 +52,27 @@ std::string SizeText(const SheetLayout& layout)
 std::string NoMemoryMessage(const SheetLayout& layout)
 {
     return "There is not enough memory to draw a sheet of " + SizeText(layout) + " pixels.";
+}
+
+// Kept apart so that it is compiled for vector code: the loop has no branches and a
+// fixed stride, and maps four or eight pixels a step.
+__attribute__((optimize("tree-vectorize")))
+void MapPackedPixels(const std::uint8_t* bits, std::size_t count, const std::uint32_t (&key)[4],
+                     const std::uint8_t (&value)[4], std::uint8_t* indexes)
+{
+    const std::uint32_t k0 = key[0], k1 = key[1], k2 = key[2], k3 = key[3];
+    const std::uint8_t v0 = value[0], v1 = value[1], v2 = value[2], v3 = value[3];
+    for (std::size_t i = 0; i < count; ++i) {
+        std::uint32_t pixel;
+        std::memcpy(&pixel, bits + i * gdi::Surface::kBytesPerPixel, sizeof pixel);
+        pixel = LittleEndian(pixel) & 0x00FFFFFFu;
+        std::uint8_t out = v0;
+        out = pixel == k3 ? v3 : out;
+        out = pixel == k2 ? v2 : out;
+        out = pixel == k1 ? v1 : out;
+        out = pixel == k0 ? v0 : out;
+        indexes[i] = out;
+    }
 }
 
 } // namespace
@@ -130,19 +161,10 @@ void MapToPaletteIndexes(const gdi::Surface& surface, const FontSheetSettings& s
 
     // The surface stores its pixels in the index buffer's order (bottom row first, no
     // gaps), so one linear pass maps them. Testing in reverse lets the earliest equal
-    // entry win without branches, which the compiler turns into vector code.
-    const std::uint8_t* p = surface.Bits();
+    // entry win without branches; the fourth byte of a pixel is masked off.
+    const std::uint8_t* bits = surface.Bits();
     const std::size_t count = std::size_t(surface.Width()) * std::size_t(surface.Height());
-    for (std::size_t i = 0; i < count; ++i, p += gdi::Surface::kBytesPerPixel) {
-        const std::uint32_t pixel =
-            std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16);
-        std::uint8_t out = value[0];
-        out = pixel == key[3] ? value[3] : out;
-        out = pixel == key[2] ? value[2] : out;
-        out = pixel == key[1] ? value[1] : out;
-        out = pixel == key[0] ? value[0] : out;
-        indexes[i] = out;
-    }
+    MapPackedPixels(bits, count, key, value, indexes);
 }
 
 GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& reporter,

@@ -72,8 +72,14 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
     const std::string settingsFile =
         options.settingsFile ? *options.settingsFile : std::string(kSettingsFileName);
     const StartUpResult startUp = LoadSettingsAtStartUp(settingsFile, settings, reporter);
-    TakeStartUpFont(settings);
-    UpdateFontMetrics(settings, startUp.fontWidth == -1);
+    // With --font and no font in the file, the dialog's own font would be replaced at
+    // once: finding it would be start-up time for nothing.
+    if (settings.m_pLogFont || !options.face)
+        TakeStartUpFont(settings);
+    // A font option measures the font it chooses; measuring the first one too would
+    // change nothing that is kept.
+    if (!options.ChoosesFont())
+        UpdateFontMetrics(settings, startUp.fontWidth == -1);
     UpdateDefaultFileNames(settings, SizeFieldText(settings), CurrentWorkingDirectory());
 
     // Then the options, in the order a user would take the dialog's steps.

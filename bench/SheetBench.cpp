@@ -1,0 +1,205 @@
+// Drawing costs of the sheet engine, each beside its floor: the same glyphs rendered
+// (and stroked) by FreeType alone into a plain buffer.
+#include "FreeTypeFloor.h"
+
+#include "gdi/DeviceContext.h"
+#include "gdi/Font.h"
+#include "gdi/Surface.h"
+#include "sheet/FontChoice.h"
+#include "sheet/FontMetrics.h"
+#include "sheet/FontSheetSettings.h"
+#include "sheet/GlyphRenderer.h"
+#include "sheet/SheetBitmapWriter.h"
+#include "sheet/SheetGenerator.h"
+
+#include <benchmark/benchmark.h>
+#include <fontconfig/fontconfig.h>
+
+#include <cstdio>
+#include <cstring>
+#include <unistd.h>
+#include <string>
+#include <vector>
+
+namespace {
+
+const char* const kPreviewText = "AaBbCcWWW123!:?";
+constexpr int kPreviewWidth = 352;
+constexpr int kPreviewHeight = 40;
+
+std::string DejaVuFile()
+{
+    static const std::string file = [] {
+        std::string path;
+        FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>("DejaVu Sans"));
+        FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+        FcDefaultSubstitute(pattern);
+        FcResult result;
+        if (FcPattern* match = FcFontMatch(nullptr, pattern, &result)) {
+            FcChar8* p = nullptr;
+            if (FcPatternGetString(match, FC_FILE, 0, &p) == FcResultMatch)
+                path = reinterpret_cast<const char*>(p);
+            FcPatternDestroy(match);
+        }
+        FcPatternDestroy(pattern);
+        return path;
+    }();
+    return file;
+}
+
+// Points whose em size is the floor's pixel size: 12 points are 16 pixels, 48 are 64.
+int PixelsOf(int points)
+{
+    return -gdi::PointsToHeight(points);
+}
+
+FontSheetSettings SheetSettings(int points, int shadow, int outline)
+{
+    FontSheetSettings s;
+    TakeChosenFont(s, ChosenFontDescription("DejaVu Sans", points, false, false), points);
+    UpdateFontMetrics(s, true);
+    s.m_nFormat = kFormat256;
+    s.m_palette[3] = s.m_palette[4] = s.m_palette[5] = 255;  // characters white
+    s.m_palette[6] = 170;                                     // outline
+    s.m_palette[9] = s.m_palette[10] = s.m_palette[11] = 85;  // shadow
+    s.m_palette[0] = s.m_palette[1] = s.m_palette[2] = 0;     // background black
+    s.m_bUseShadow = shadow > 0;
+    s.m_nShadowSize = shadow > 0 ? shadow : 1;
+    s.m_bUseOutline = outline > 0;
+    s.m_nOutlineSize = outline > 0 ? outline : 1;
+    return s;
+}
+
+void BM_PreviewPaint(benchmark::State& state)
+{
+    FontSheetSettings s = SheetSettings(12, 0, 0);
+    s.m_strPreviewText = kPreviewText;
+    auto surface = gdi::Surface::Create(kPreviewWidth, kPreviewHeight);
+    for (auto _ : state) {
+        gdi::DeviceContext dc(*surface);
+        RenderGlyphs(dc, s, surface->Bounds(), true);
+        benchmark::DoNotOptimize(surface->Bits());
+    }
+}
+BENCHMARK(BM_PreviewPaint);
+
+void BM_PreviewPaintFloor(benchmark::State& state)
+{
+    floorbench::BareRenderer renderer(DejaVuFile(), {PixelsOf(12), 0, 0});
+    std::vector<std::uint32_t> pixels;
+    for (auto _ : state) {
+        renderer.DrawText(kPreviewText, pixels, kPreviewWidth, kPreviewHeight);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+BENCHMARK(BM_PreviewPaintFloor);
+
+// The drawing of a whole 256-character sheet as one Generate does it: the surface made,
+// the font created, every glyph rendered, shadowed and stroked.
+void BM_Sheet(benchmark::State& state)
+{
+    FontSheetSettings s = SheetSettings(int(state.range(0)), int(state.range(1)), int(state.range(1)));
+    const SheetLayout layout = ComputeSheetLayout(s);
+    for (auto _ : state) {
+        auto surface = gdi::Surface::Create(std::int32_t(layout.drawWidth), std::int32_t(layout.sheetHeight));
+        gdi::DeviceContext dc(*surface);
+        RenderGlyphs(dc, s, surface->Bounds(), false);
+        benchmark::DoNotOptimize(surface->Bits());
+    }
+}
+BENCHMARK(BM_Sheet)->ArgNames({"points", "effects"})->Args({12, 0})->Args({12, 2})->Args({48, 0})->Args({48, 2})->Unit(benchmark::kMicrosecond);
+
+void BM_SheetFloor(benchmark::State& state)
+{
+    const int effects = int(state.range(1));
+    floorbench::BareRenderer renderer(DejaVuFile(), {PixelsOf(int(state.range(0))), effects, effects});
+    std::vector<std::uint32_t> pixels;
+    int width = 0;
+    int height = 0;
+    for (auto _ : state) {
+        renderer.DrawSheet(pixels, width, height);
+        benchmark::DoNotOptimize(pixels.data());
+    }
+}
+BENCHMARK(BM_SheetFloor)->ArgNames({"points", "effects"})->Args({12, 0})->Args({12, 2})->Args({48, 0})->Args({48, 2})->Unit(benchmark::kMicrosecond);
+
+// The exact-colour mapping of a drawn 16-pixel sheet with shadow and outline.
+struct DrawnSheet {
+    FontSheetSettings settings = SheetSettings(12, 2, 2);
+    std::unique_ptr<gdi::Surface> surface;
+    std::vector<std::uint8_t> indexes;
+
+    DrawnSheet()
+    {
+        const SheetLayout layout = ComputeSheetLayout(settings);
+        surface = gdi::Surface::Create(std::int32_t(layout.sheetWidth), std::int32_t(layout.sheetHeight));
+        gdi::DeviceContext dc(*surface);
+        RenderGlyphs(dc, settings, surface->Bounds(), false);
+        indexes.resize(std::size_t(surface->Width()) * std::size_t(surface->Height()));
+        MapToPaletteIndexes(*surface, settings, indexes.data());
+    }
+};
+
+void BM_MapPixels(benchmark::State& state)
+{
+    DrawnSheet sheet;
+    for (auto _ : state) {
+        MapToPaletteIndexes(*sheet.surface, sheet.settings, sheet.indexes.data());
+        benchmark::DoNotOptimize(sheet.indexes.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(sheet.surface->SizeBytes()));
+}
+BENCHMARK(BM_MapPixels);
+
+// Its floor: reading the same pixels and writing one byte for each, no comparisons.
+void BM_MapPixelsFloor(benchmark::State& state)
+{
+    DrawnSheet sheet;
+    const std::uint8_t* bits = sheet.surface->Bits();
+    const std::size_t count = sheet.indexes.size();
+    for (auto _ : state) {
+        for (std::size_t i = 0; i < count; ++i)
+            sheet.indexes[i] = bits[4 * i + 1];
+        benchmark::DoNotOptimize(sheet.indexes.data());
+    }
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(sheet.surface->SizeBytes()));
+}
+BENCHMARK(BM_MapPixelsFloor);
+
+std::string BenchFile()
+{
+    return "/tmp/letterkiln-bench-" + std::to_string(::getpid()) + ".bmp";
+}
+
+void BM_WriteBmp(benchmark::State& state)
+{
+    DrawnSheet sheet;
+    const std::string path = BenchFile();
+    for (auto _ : state) {
+        const bool ok = WriteSheetBitmap(path, sheet.surface->Height(), sheet.surface->Width(),
+                                         sheet.settings.m_palette, sheet.indexes);
+        if (!ok)
+            state.SkipWithError("write failed");
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_WriteBmp);
+
+// Its floor: the same number of bytes written with one fopen, fwrite and fclose.
+void BM_WriteBmpFloor(benchmark::State& state)
+{
+    DrawnSheet sheet;
+    const std::string path = BenchFile();
+    const std::vector<std::uint8_t> bytes(1078 + sheet.indexes.size());
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fclose(f);
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_WriteBmpFloor);
+
+} // namespace
+
+BENCHMARK_MAIN();

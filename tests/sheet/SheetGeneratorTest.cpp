@@ -1,0 +1,378 @@
+#include "sheet/SheetGenerator.h"
+
+#include "ScratchDir.h"
+#include "gdi/DeviceContext.h"
+#include "gdi/Surface.h"
+#include "sheet/FontChoice.h"
+#include "sheet/FontMetrics.h"
+#include "sheet/FontSheetSettings.h"
+#include "sheet/GlyphRenderer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <cstring>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace {
+
+const std::string kFontMessage =
+    "You must choose a font by pressing the\nChoose... button in the Fonts group.";
+const std::string kPaletteMessage =
+    "You must choose a Palette by pressing the\n... button in the Preperties group.";
+const std::string kOutputMessage =
+    "You must choose an Output File by pressing the\n... button in the Generation group.";
+const std::string kWdlMessage =
+    "You must choose a WDL File by pressing the\n... button in the WDL group,\n"
+    "or by unchecking 'Generate WDL for font'.";
+
+void SetEntry(FontSheetSettings& s, int index, std::uint8_t r, std::uint8_t g, std::uint8_t b)
+{
+    s.m_palette[std::size_t(index) * 3] = b;
+    s.m_palette[std::size_t(index) * 3 + 1] = g;
+    s.m_palette[std::size_t(index) * 3 + 2] = r;
+}
+
+// A record ready to generate into dir: DejaVu Sans 12 points, measured, four distinct
+// colours at indexes 20-23.
+FontSheetSettings ReadySettings(const ScratchDir& dir)
+{
+    FontSheetSettings s;
+    TakeChosenFont(s, ChosenFontDescription("DejaVu Sans", 12, false, false), 12);
+    UpdateFontMetrics(s, true);
+    s.m_nFormat = kFormat128;
+    s.m_strPaletteFile = "palette.raw";
+    s.m_strOutputFile = dir.Path("sheet.bmp");
+    s.m_strWdlFile = dir.Path("sheet.txt");
+    SetEntry(s, 20, 255, 255, 255);
+    SetEntry(s, 21, 200, 10, 10);
+    SetEntry(s, 22, 10, 200, 10);
+    SetEntry(s, 23, 10, 10, 200);
+    s.m_nBackIndex = 20;
+    s.m_nForeIndex = 21;
+    s.m_nOutlineIndex = 22;
+    s.m_nShadowIndex = 23;
+    return s;
+}
+
+std::int32_t Le32(const std::string& bytes, std::size_t at)
+{
+    std::uint32_t v = 0;
+    for (int i = 3; i >= 0; --i)
+        v = (v << 8) | std::uint8_t(bytes[at + std::size_t(i)]);
+    return std::int32_t(v);
+}
+
+struct ReadBmp {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+    std::vector<std::uint8_t> indexes;  // top row first, width bytes a row
+
+    std::uint8_t At(std::int32_t x, std::int32_t y) const
+    {
+        return indexes[std::size_t(y) * std::size_t(width) + std::size_t(x)];
+    }
+};
+
+// Reads the 8-bit files the writer makes, straight from their bytes.
+ReadBmp ReadSheetFile(const std::string& path)
+{
+    const std::string bytes = ReadBytes(path);
+    ReadBmp bmp;
+    if (bytes.size() < 1078)
+        return bmp;
+    bmp.width = Le32(bytes, 18);
+    bmp.height = Le32(bytes, 22);
+    const std::size_t stride = (std::size_t(bmp.width) + 3) / 4 * 4;
+    for (std::int32_t y = 0; y < bmp.height; ++y) {
+        const std::size_t row = 1078 + std::size_t(bmp.height - 1 - y) * stride;
+        for (std::int32_t x = 0; x < bmp.width; ++x)
+            bmp.indexes.push_back(std::uint8_t(bytes.at(row + std::size_t(x))));
+    }
+    return bmp;
+}
+
+} // namespace
+
+// The four checks in order, each path trimmed in place just before its own test and only
+// once the earlier ones passed; the definition path only while the definition is on.
+TEST(SheetGenerator, ChecksTheChoicesInOrder)
+{
+    struct Case {
+        const char* face;
+        std::int32_t points;
+        const char* palette;
+        const char* output;
+        std::int32_t generateWdl;
+        const char* wdl;
+        std::string message;  // empty: all checks pass
+        const char* paletteAfter;
+        const char* wdlAfter;
+    } cases[] = {
+        {"", 0, "", "", 1, "", kFontMessage, "", ""},
+        {"  \t", 12, " p ", " o ", 1, " w ", kFontMessage, " p ", " w "},
+        {"Face", 0, " p ", "o", 1, "w", kFontMessage, " p ", "w"},
+        {" Face ", 12, " \r\n", "o", 1, "w", kPaletteMessage, "", "w"},
+        {"Face", 12, " p ", "   ", 1, " w ", kOutputMessage, "p", " w "},
+        {"Face", 12, "p", "o", 1, " \t ", kWdlMessage, "p", ""},
+        {"Face", 12, "p", "o", 0, "  ", "", "p", "  "},
+        {"Face", -3, "p", " o ", 1, " w ", "", "p", "w"},
+    };
+    for (const Case& c : cases) {
+        FontSheetSettings s;
+        s.m_strFaceName = c.face;
+        s.m_nPointSize = c.points;
+        s.m_strPaletteFile = c.palette;
+        s.m_strOutputFile = c.output;
+        s.m_bGenerateWdl = c.generateWdl;
+        s.m_strWdlFile = c.wdl;
+        SCOPED_TRACE(testing::Message() << "face '" << c.face << "' palette '" << c.palette
+                                        << "' output '" << c.output << "' wdl '" << c.wdl << "'");
+        const std::optional<std::string> message = FindMissingChoice(s);
+        EXPECT_EQ(message.value_or(""), c.message);
+        EXPECT_EQ(s.m_strPaletteFile, c.paletteAfter);
+        EXPECT_EQ(s.m_strWdlFile, c.wdlAfter);
+    }
+}
+
+TEST(SheetGenerator, SizesTheSheetByFormat)
+{
+    struct Case {
+        std::int32_t format, useShadow;
+        std::int64_t sheetWidth, sheetHeight, drawWidth;
+    } cases[] = {
+        {kFormat128, 1, 384, 72, 384},
+        {kFormat256, 1, 384, 144, 384},
+        {kFormatDigits, 1, 132, 18, 144},
+        {7, 1, 384, 72, 384},
+        {-1, 1, 384, 72, 384},
+        {kFormat128, 0, 320, 64, 320},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.format);
+        FontSheetSettings s;
+        s.m_nFormat = c.format;
+        s.m_nCharWidth = 10;
+        s.m_nCharHeight = 16;
+        s.m_bUseShadow = c.useShadow;
+        s.m_nShadowSize = 2;
+        const SheetLayout layout = ComputeSheetLayout(s);
+        EXPECT_EQ(layout.cellWidth, c.useShadow ? 12 : 10);
+        EXPECT_EQ(layout.cellHeight, c.useShadow ? 18 : 16);
+        EXPECT_EQ(layout.sheetWidth, c.sheetWidth);
+        EXPECT_EQ(layout.sheetHeight, c.sheetHeight);
+        EXPECT_EQ(layout.drawWidth, c.drawWidth);
+        EXPECT_FALSE(CheckSheetLayout(layout));
+    }
+}
+
+TEST(SheetGenerator, RefusesSheetsNoSurfaceCanHold)
+{
+    struct Case {
+        std::int32_t charWidth, charHeight, format;
+        bool refused;
+    } cases[] = {
+        {-4, 16, kFormat256, true},
+        {10, -1, kFormat128, true},
+        {0, 16, kFormat256, false},   // empty: the writer reports it
+        {10, 0, kFormat256, false},
+        {std::numeric_limits<std::int32_t>::max(), 0, kFormat256, true},  // 2^36 wide
+        {2048, 129, kFormat256, true},                                     // just over 256 MiB
+        {2048, 128, kFormat256, false},                                    // exactly 256 MiB
+        {2048, 1024, kFormatDigits, false},                                // 12 cells drawn
+        {4096, 2048, kFormatDigits, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.charWidth << " x " << c.charHeight);
+        FontSheetSettings s;
+        s.m_nCharWidth = c.charWidth;
+        s.m_nCharHeight = c.charHeight;
+        s.m_nFormat = c.format;
+        EXPECT_EQ(CheckSheetLayout(ComputeSheetLayout(s)).has_value(), c.refused);
+    }
+}
+
+// Exact colours only, the earliest of background, character, outline, shadow winning,
+// pixels in the surface's own order (bottom row first).
+TEST(SheetGenerator, MapsPixelsByExactColour)
+{
+    FontSheetSettings s;
+    SetEntry(s, 9, 1, 2, 3);      // background
+    SetEntry(s, 40, 200, 0, 0);   // characters
+    SetEntry(s, 41, 0, 200, 0);   // outline
+    SetEntry(s, 42, 200, 0, 0);   // shadow, the same colour as the characters
+    s.m_nBackIndex = 9;
+    s.m_nForeIndex = 40;
+    s.m_nOutlineIndex = 41;
+    s.m_nShadowIndex = 42;
+    auto surface = gdi::Surface::Create(3, 2);
+    surface->SetPixel(0, 0, gdi::RGB(200, 0, 0));
+    surface->SetPixel(1, 0, gdi::RGB(0, 200, 0));
+    surface->SetPixel(2, 0, gdi::RGB(0, 199, 0));  // a blended edge pixel
+    surface->SetPixel(0, 1, gdi::RGB(1, 2, 3));
+    surface->SetPixel(1, 1, gdi::RGB(3, 2, 1));    // red and blue the wrong way round
+    surface->Bits()[4 * 2 + 3] = 0xFF;              // the fourth byte is never read
+    surface->SetPixel(2, 1, gdi::RGB(0, 200, 0));
+    std::uint8_t indexes[6] = {};
+    MapToPaletteIndexes(*surface, s, indexes);
+    // Bottom row first: (0,1), (1,1), (2,1), then (0,0), (1,0), (2,0).
+    const std::uint8_t expected[6] = {9, 9, 41, 40, 41, 9};
+    EXPECT_EQ(std::vector<std::uint8_t>(indexes, indexes + 6),
+              std::vector<std::uint8_t>(expected, expected + 6));
+
+    // A character colour equal to the background maps everything to the background.
+    s.m_nForeIndex = 9;
+    MapToPaletteIndexes(*surface, s, indexes);
+    EXPECT_EQ(indexes[3], 42);  // shadow still matches (200, 0, 0)
+    SetEntry(s, 42, 1, 2, 3);
+    MapToPaletteIndexes(*surface, s, indexes);
+    EXPECT_EQ(indexes[3], 9);
+}
+
+TEST(SheetGenerator, WritesTheSheetAndTheDefinition)
+{
+    ScratchDir dir;
+    FontSheetSettings s = ReadySettings(dir);
+    s.m_nCharWidth = 10;
+    s.m_nCharHeight = 16;  // the height at the start of the run sizes the sheet
+    s.m_bUseShadow = 1;
+    s.m_nShadowSize = 2;
+    s.m_bUseOutline = 1;
+    s.m_strOutputFile = " " + dir.Path("sheet.bmp") + " ";
+
+    RecordingReporter reporter;
+    std::vector<std::string> calls;
+    SheetGenerationHooks hooks;
+    hooks.readControls = [&] { calls.push_back("read"); };
+    hooks.sizeFieldText = [&] { return std::string("12"); };
+    hooks.refreshFields = [&] { calls.push_back("refresh:" + s.m_strWdlLine); };
+    const GenerationResult result = GenerateSheet(s, reporter, hooks);
+
+    EXPECT_EQ(result.outcome, GenerationOutcome::Generated);
+    EXPECT_TRUE(reporter.messages.empty());
+    EXPECT_EQ(s.m_strOutputFile, dir.Path("sheet.bmp"));
+    EXPECT_EQ(s.m_strWdlLine, "FONT DejaVu_Sans_12, <sheet.bmp>, 12, 18;");
+    EXPECT_EQ(calls, (std::vector<std::string>{"read", "refresh:" + s.m_strWdlLine}));
+    EXPECT_EQ(ReadBytes(dir.Path("sheet.txt")),
+              "// Font generated by Letterkiln, Brackwater Software\r\n" + s.m_strWdlLine + "\r\n");
+
+    ASSERT_TRUE(result.bitmap);
+    EXPECT_EQ(result.bitmap->Width(), 384);
+    EXPECT_EQ(result.bitmap->Height(), 72);
+    const ReadBmp bmp = ReadSheetFile(dir.Path("sheet.bmp"));
+    EXPECT_EQ(bmp.width, 384);
+    EXPECT_EQ(bmp.height, 72);
+    const std::set<std::uint8_t> seen(bmp.indexes.begin(), bmp.indexes.end());
+    EXPECT_EQ(seen, (std::set<std::uint8_t>{20, 21, 22, 23}));
+    // The loaded bitmap shows the palette colours of the written indexes.
+    EXPECT_EQ(result.bitmap->GetPixel(0, 0), s.PaletteColor(bmp.At(0, 0)));
+}
+
+// The digit sheet keeps all ten drawn cells whole, every row, and its eleventh cell is
+// background, whatever colour the outline has.
+TEST(SheetGenerator, DigitSheetKeepsTenWholeCellsAndABackgroundSpace)
+{
+    ScratchDir dir;
+    FontSheetSettings s = ReadySettings(dir);
+    s.m_nFormat = kFormatDigits;
+    s.m_nCharWidth = 12;
+    s.m_bUseOutline = 1;
+    SetEntry(s, 22, 0, 0, 0);  // a black outline
+    s.m_bGenerateWdl = 0;
+    RecordingReporter reporter;
+    ASSERT_EQ(GenerateSheet(s, reporter).outcome, GenerationOutcome::Generated);
+    const ReadBmp bmp = ReadSheetFile(dir.Path("sheet.bmp"));
+    ASSERT_EQ(bmp.width, 132);
+    ASSERT_EQ(bmp.height, s.m_nCharHeight);
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("sheet.txt")));
+
+    // The same drawing made by hand on the 12-cell surface.
+    auto drawn = gdi::Surface::Create(144, bmp.height);
+    {
+        gdi::DeviceContext dc(*drawn);
+        RenderGlyphs(dc, s, drawn->Bounds(), false);
+    }
+    std::vector<std::uint8_t> all(std::size_t(144) * std::size_t(bmp.height));
+    MapToPaletteIndexes(*drawn, s, all.data());
+    for (std::int32_t y = 0; y < bmp.height; ++y) {
+        for (std::int32_t x = 0; x < 132; ++x) {
+            const std::uint8_t want =
+                x < 120 ? all[std::size_t(bmp.height - 1 - y) * 144 + std::size_t(x)] : 20;
+            ASSERT_EQ(bmp.At(x, y), want) << "at " << x << ", " << y;
+        }
+    }
+}
+
+TEST(SheetGenerator, FailuresSayWhatAndKeepEarlierFiles)
+{
+    struct Case {
+        const char* name;
+        std::int32_t charWidth;
+        std::int32_t points;
+        std::int32_t format;
+        bool missingOutputDir;
+        bool missingWdlDir;
+        GenerationOutcome outcome;
+        const char* messageStart;
+    } cases[] = {
+        {"negative width", -4, 72, kFormat256, false, false, GenerationOutcome::SheetRefused,
+         "A character cell of -4 x "},
+        {"width 0", 0, 72, kFormat256, false, false, GenerationOutcome::BitmapNotSaved,
+         "Failed saving bitmap to:\n["},
+        {"output directory missing", 10, 12, kFormat128, true, false,
+         GenerationOutcome::BitmapNotSaved, "Failed saving bitmap to:\n["},
+        {"definition directory missing", 10, 12, kFormat128, false, true,
+         GenerationOutcome::DefinitionNotSaved, "Could not write WDL to file:\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        FontSheetSettings s = ReadySettings(dir);
+        TakeChosenFont(s, ChosenFontDescription("DejaVu Sans", c.points, false, false), c.points);
+        UpdateFontMetrics(s, false);
+        s.m_nCharWidth = c.charWidth;
+        s.m_nFormat = c.format;
+        if (c.missingOutputDir)
+            s.m_strOutputFile = dir.Path("nowhere/sheet.bmp");
+        if (c.missingWdlDir)
+            s.m_strWdlFile = dir.Path("nowhere/sheet.txt");
+        WriteBytes(dir.Path("sheet.bmp"), "earlier");
+        WriteBytes(dir.Path("sheet.txt"), "earlier text");
+
+        RecordingReporter reporter;
+        const GenerationResult result = GenerateSheet(s, reporter);
+        EXPECT_EQ(result.outcome, c.outcome);
+        EXPECT_FALSE(result.bitmap);
+        ASSERT_EQ(reporter.messages.size(), 1u);
+        EXPECT_EQ(reporter.messages[0].rfind(c.messageStart, 0), 0u) << reporter.messages[0];
+        if (c.outcome == GenerationOutcome::BitmapNotSaved)
+            EXPECT_EQ(reporter.messages[0], "Failed saving bitmap to:\n[" + s.m_strOutputFile +
+                                                "].\nThe directory may not exist.");
+        if (c.outcome == GenerationOutcome::DefinitionNotSaved)
+            EXPECT_EQ(ReadSheetFile(dir.Path("sheet.bmp")).width, 320);
+        else
+            EXPECT_EQ(ReadBytes(dir.Path("sheet.bmp")), "earlier");
+        EXPECT_EQ(ReadBytes(dir.Path("sheet.txt")), "earlier text");
+    }
+}
+
+// A cell width of 1000 with a 72-point font in the 256 format is a large sheet but one a
+// surface can hold: it is drawn and written whole.
+TEST(SheetGenerator, DrawsALargeSheet)
+{
+    ScratchDir dir;
+    FontSheetSettings s = ReadySettings(dir);
+    TakeChosenFont(s, ChosenFontDescription("DejaVu Sans", 72, false, false), 72);
+    UpdateFontMetrics(s, false);
+    s.m_nCharWidth = 1000;
+    s.m_nFormat = kFormat256;
+    s.m_bGenerateWdl = 0;
+    RecordingReporter reporter;
+    const GenerationResult result = GenerateSheet(s, reporter);
+    ASSERT_EQ(result.outcome, GenerationOutcome::Generated) << testing::PrintToString(reporter.messages);
+    EXPECT_EQ(result.bitmap->Width(), 32000);
+    EXPECT_EQ(result.bitmap->Height(), 8 * s.m_nCharHeight);
+}
