@@ -1,0 +1,51 @@
+#include "ui/AppTitle.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace ui {
+
+std::string AppTitleFromPath(std::string_view path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    std::string_view name = slash == std::string_view::npos ? path : path.substr(slash + 1);
+    const std::size_t dot = name.find_last_of('.');
+    if (dot != std::string_view::npos && dot > 0)
+        name = name.substr(0, dot);
+    return std::string(name);
+}
+
+namespace {
+
+std::string ExecutablePath()
+{
+    if (QCoreApplication::instance())
+        return QCoreApplication::applicationFilePath().toStdString();
+    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toStdString();
+}
+
+} // namespace
+
+const std::string& AfxGetAppTitle()
+{
+    static const std::string title = AppTitleFromPath(ExecutablePath());
+    return title;
+}
+
+std::string FindUserGuide()
+{
+    const QString name = QStringLiteral("README.md");
+    QDir dir = QFileInfo(QString::fromStdString(ExecutablePath())).absoluteDir();
+    for (int level = 0; level < 4; ++level) {
+        if (QFileInfo guide(dir.filePath(name)); guide.isFile())
+            return guide.absoluteFilePath().toStdString();
+        if (!dir.cdUp())
+            break;
+    }
+    if (QFileInfo guide(QDir::current().filePath(name)); guide.isFile())
+        return guide.absoluteFilePath().toStdString();
+    return {};
+}
+
+} // namespace ui

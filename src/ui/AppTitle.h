@@ -1,0 +1,21 @@
+#pragma once
+// The application title (the executable's file name without its extension) and the
+// user's guide that the Help command opens.
+
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// The file name of path without its last extension: "/opt/bin/Letterkiln.exe" gives
+// "Letterkiln", "/usr/bin/letterkiln" gives "letterkiln".
+std::string AppTitleFromPath(std::string_view path);
+
+// The title of the running program.
+const std::string& AfxGetAppTitle();
+
+// The user's guide, README.md, beside the executable or up to three folders above it,
+// else in the working directory; empty when there is none.
+std::string FindUserGuide();
+
+} // namespace ui

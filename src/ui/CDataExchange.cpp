@@ -1,0 +1,99 @@
+#include "ui/CDataExchange.h"
+
+#include "ui/AppTitle.h"
+#include "ui/CButton.h"
+#include "ui/CWnd.h"
+#include "ui/DialogInteger.h"
+
+#include <QDebug>
+#include <QLineEdit>
+
+namespace ui {
+
+CDataExchange::CDataExchange(CWnd* dialog, bool saveAndValidate)
+    : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog)
+{
+}
+
+CWnd* CDataExchange::PrepareCtrl(int id)
+{
+    CWnd* control = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(id) : nullptr;
+    if (!control)
+        qWarning("data exchange: the dialog has no control %d", id);
+    m_lastControl = control;
+    return control;
+}
+
+void CDataExchange::Fail()
+{
+    m_failed = true;
+    if (!m_lastControl)
+        return;
+    m_lastControl->SetFocus();
+    if (auto* edit = qobject_cast<QLineEdit*>(m_lastControl->GetSafeWidget()))
+        edit->selectAll();
+}
+
+void DDX_Control(CDataExchange* pDX, int id, CWnd& control)
+{
+    if (pDX->Failed() || control.GetSafeWidget())
+        return;
+    CWnd* site = pDX->PrepareCtrl(id);
+    if (!site || !site->GetSafeWidget())
+        return;
+    control.Attach(site->GetSafeWidget(), id, pDX->m_pDlgWnd);
+}
+
+void DDX_Text(CDataExchange* pDX, int id, std::string& value)
+{
+    if (pDX->Failed())
+        return;
+    CWnd* control = pDX->PrepareCtrl(id);
+    if (!control)
+        return;
+    if (pDX->m_bSaveAndValidate) {
+        value = control->GetWindowText();
+    } else if (control->GetWindowText() != value) {
+        // Writing only what differs keeps the caret and selection of an unchanged field.
+        control->SetWindowText(value);
+    }
+}
+
+void DDX_Text(CDataExchange* pDX, int id, std::int32_t& value)
+{
+    if (pDX->Failed())
+        return;
+    CWnd* control = pDX->PrepareCtrl(id);
+    if (!control)
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        const std::string text = std::to_string(value);
+        if (control->GetWindowText() != text)
+            control->SetWindowText(text);
+        return;
+    }
+    if (const std::optional<std::int32_t> read = ReadDialogInteger(control->GetWindowText())) {
+        value = *read;
+        return;
+    }
+    pDX->m_pDlgWnd->MessageBox(kPleaseEnterInteger, AfxGetAppTitle(), MB_OK | MB_ICONWARNING);
+    pDX->Fail();
+}
+
+void DDX_Check(CDataExchange* pDX, int id, std::int32_t& value)
+{
+    if (pDX->Failed())
+        return;
+    CWnd* control = pDX->PrepareCtrl(id);
+    if (!control)
+        return;
+    if (pDX->m_bSaveAndValidate) {
+        value = CButton::GetCheckOf(control->GetSafeWidget());
+        return;
+    }
+    if (value < 0 || value > 2)
+        value = 0;
+    CButton::SetCheckOf(control->GetSafeWidget(), value);
+}
+
+} // namespace ui

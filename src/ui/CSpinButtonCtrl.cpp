@@ -1,0 +1,57 @@
+#include "ui/CSpinButtonCtrl.h"
+
+#include "ui/UpDownWidget.h"
+
+#include <QLineEdit>
+
+namespace ui {
+namespace {
+
+UpDownWidget* UpDownOf(QWidget* widget) { return dynamic_cast<UpDownWidget*>(widget); }
+
+} // namespace
+
+CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy)
+{
+    CWnd* previous = m_buddy;
+    m_buddy = buddy;
+    if (UpDownWidget* w = UpDownOf(GetSafeWidget()))
+        w->SetBuddy(buddy ? qobject_cast<QLineEdit*>(buddy->GetSafeWidget()) : nullptr);
+    return previous;
+}
+
+void CSpinButtonCtrl::SetRange(int lower, int upper)
+{
+    if (UpDownWidget* w = UpDownOf(GetSafeWidget()))
+        w->SetRange(lower, upper);
+}
+
+void CSpinButtonCtrl::SetRangePacked(std::uint32_t range)
+{
+    SetRange(std::int16_t(std::uint16_t(range >> 16)), std::int16_t(std::uint16_t(range & 0xFFFF)));
+}
+
+void CSpinButtonCtrl::GetRange(int& lower, int& upper) const
+{
+    UpDownWidget* w = UpDownOf(GetSafeWidget());
+    lower = w ? w->Lower() : 0;
+    upper = w ? w->Upper() : 0;
+}
+
+int CSpinButtonCtrl::SetPos(int pos)
+{
+    UpDownWidget* w = UpDownOf(GetSafeWidget());
+    if (!w)
+        return 0;
+    const int previous = w->Position();
+    w->SetPosition(pos);
+    return previous;
+}
+
+int CSpinButtonCtrl::GetPos() const
+{
+    UpDownWidget* w = UpDownOf(GetSafeWidget());
+    return w ? w->Position() : 0;
+}
+
+} // namespace ui

@@ -1,0 +1,27 @@
+#include "ui/Desktop.h"
+
+#include "ui/QtDesktop.h"
+
+namespace ui {
+namespace {
+
+Desktop* g_installed = nullptr;
+
+} // namespace
+
+Desktop& Desktop::Current()
+{
+    if (g_installed)
+        return *g_installed;
+    static QtDesktop qtDesktop;
+    return qtDesktop;
+}
+
+Desktop* Desktop::Install(Desktop* desktop)
+{
+    Desktop* previous = g_installed;
+    g_installed = desktop;
+    return previous;
+}
+
+} // namespace ui

@@ -1,0 +1,79 @@
+#include "ui/DialogWidget.h"
+
+#include "ui/CDialog.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QResizeEvent>
+
+namespace ui {
+
+DialogWidget::DialogWidget(QWidget* parent) : QDialog(parent) {}
+
+CDialog* DialogWidget::Dialog() const
+{
+    return dynamic_cast<CDialog*>(LinkedWnd());
+}
+
+void DialogWidget::reject()
+{
+    // Whatever asks Qt's dialog to cancel sends the cancel command instead.
+    if (CDialog* dialog = Dialog()) {
+        Message msg{MessageKind::Command, IDCANCEL};
+        dialog->DeliverMessage(msg);
+        return;
+    }
+    QDialog::reject();
+}
+
+void DialogWidget::keyPressEvent(QKeyEvent* event)
+{
+    CDialog* dialog = Dialog();
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    if (dialog && mods == Qt::NoModifier) {
+        switch (event->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: dialog->PressEnter(); return;
+        case Qt::Key_Escape: {
+            Message msg{MessageKind::Command, IDCANCEL};
+            dialog->DeliverMessage(msg);
+            return;
+        }
+        default: break;
+        }
+    }
+    QWidget::keyPressEvent(event);
+}
+
+void DialogWidget::closeEvent(QCloseEvent* event)
+{
+    CDialog* dialog = Dialog();
+    if (!dialog || dialog->IsEnded()) {
+        QDialog::closeEvent(event);
+        return;
+    }
+    // The close box asks the dialog; only EndDialog closes it.
+    event->ignore();
+    dialog->SendSysCommand(SC_CLOSE);
+}
+
+void DialogWidget::paintEvent(QPaintEvent* event)
+{
+    CDialog* dialog = Dialog();
+    if (!dialog || !dialog->DeliverPaint())
+        QDialog::paintEvent(event);
+}
+
+void DialogWidget::resizeEvent(QResizeEvent* event)
+{
+    QDialog::resizeEvent(event);
+    if (CDialog* dialog = Dialog()) {
+        Message msg{MessageKind::Size};
+        msg.param = isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
+        msg.x = event->size().width();
+        msg.y = event->size().height();
+        dialog->DeliverMessage(msg);
+    }
+}
+
+} // namespace ui

@@ -1,0 +1,28 @@
+#pragma once
+// The window of a CDialog: hands its keys, close requests, painting and size changes to
+// the dialog object instead of acting on them itself.
+
+#include "ui/WndLink.h"
+
+#include <QDialog>
+
+namespace ui {
+
+class CDialog;
+
+class DialogWidget : public QDialog, public WndLink {
+public:
+    explicit DialogWidget(QWidget* parent);
+
+    CDialog* Dialog() const;
+
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+};
+
+} // namespace ui

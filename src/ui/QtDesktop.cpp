@@ -1,0 +1,139 @@
+#include "ui/QtDesktop.h"
+
+#include "ui/CDialog.h"
+#include "ui/CWnd.h"
+#include "ui/FileFilter.h"
+#include "ui/LogFontConversion.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QUrl>
+
+namespace ui {
+namespace {
+
+QWidget* OwnerWidget(CWnd* owner)
+{
+    if (owner && owner->GetSafeWidget())
+        return owner->GetSafeWidget()->window();
+    return QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                             : QApplication::activeWindow();
+}
+
+QString ToQt(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+
+// Qt's filter strings: "description (patterns)"; the patterns match either letter case,
+// as file names do on the platform the filters were written for.
+QStringList NameFilters(const std::string& filter)
+{
+    QStringList filters;
+    for (const FileFilter& f : ParseFileFilter(filter)) {
+        QStringList patterns;
+        for (const std::string& p : f.patterns)
+            patterns << ToQt(CaseInsensitivePattern(p));
+        filters << ToQt(f.description) + QStringLiteral(" (") + patterns.join(' ') + ')';
+    }
+    return filters;
+}
+
+} // namespace
+
+int QtDesktop::MessageBox(CWnd* owner, const MessageBoxRequest& request)
+{
+    QMessageBox box(OwnerWidget(owner));
+    box.setWindowTitle(ToQt(request.caption));
+    box.setText(ToQt(request.text));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(request.icon == Icon::Warning ? QMessageBox::Warning : QMessageBox::NoIcon);
+    if (request.buttons == Buttons::YesNo) {
+        QPushButton* yes = box.addButton(QMessageBox::Yes);
+        QPushButton* no = box.addButton(QMessageBox::No);
+        box.setDefaultButton(request.defaultButton == IDNO ? no : yes);
+        box.exec();
+        return box.clickedButton() == yes ? IDYES : IDNO;
+    }
+    box.setDefaultButton(box.addButton(QMessageBox::Ok));
+    box.exec();
+    return IDOK;
+}
+
+std::optional<std::string> QtDesktop::GetOpenFileName(CWnd* owner, const OpenFileRequest& request)
+{
+    QFileDialog dialog(OwnerWidget(owner));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setOption(QFileDialog::HideNameFilterDetails, true);
+    dialog.setFileMode(request.flags & OFN_FILEMUSTEXIST ? QFileDialog::ExistingFile
+                                                         : QFileDialog::AnyFile);
+    const QStringList filters = NameFilters(request.filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+        dialog.selectNameFilter(filters.front());
+    }
+    if (!request.initialName.empty()) {
+        const QFileInfo initial(ToQt(request.initialName));
+        dialog.setDirectory(initial.absoluteDir());
+        dialog.selectFile(initial.fileName());
+    } else {
+        dialog.setDirectory(QDir::current());
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return QFileInfo(dialog.selectedFiles().front()).absoluteFilePath().toUtf8().toStdString();
+}
+
+std::optional<Desktop::FontChoice> QtDesktop::ChooseFont(CWnd* owner, const FontRequest& request)
+{
+    QFontDialog dialog(OwnerWidget(owner));
+    QFontDialog::FontDialogOptions options = QFontDialog::DontUseNativeDialog |
+                                             QFontDialog::ScalableFonts;
+    if (request.fixedPitchOnly)
+        options |= QFontDialog::MonospacedFonts;
+    dialog.setOptions(options);
+    if (request.initial) {
+        // The dialog works in points; start it from the description's size.
+        QFont start = LogFontToQFont(*request.initial);
+        const int tenths = PointSizeTenths(start);
+        if (tenths > 0)
+            start.setPointSizeF(tenths / 10.0);
+        dialog.setCurrentFont(start);
+    }
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    const QFont chosen = dialog.selectedFont();
+    FontChoice choice;
+    if (request.initial) {
+        gdi::LOGFONT carry = *request.initial;
+        // The pitch and family of another face say nothing about the chosen one.
+        if (QFontToLogFont(chosen, &carry).lfFaceName != std::string_view(carry.lfFaceName))
+            carry.lfPitchAndFamily = 0;
+        choice.logFont = QFontToLogFont(chosen, &carry);
+    } else {
+        choice.logFont = QFontToLogFont(chosen, nullptr);
+    }
+    choice.pointSizeTenths = PointSizeTenths(chosen);
+    return choice;
+}
+
+int QtDesktop::RunModal(CDialog& dialog)
+{
+    if (!dialog.BeginModal())
+        return -1;
+    dialog.ShowModal();
+    if (!dialog.IsEnded())
+        dialog.GetDialogWidget()->exec();
+    return dialog.GetModalResult();
+}
+
+bool QtDesktop::OpenHelp(const std::string& path)
+{
+    return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path)));
+}
+
+} // namespace ui

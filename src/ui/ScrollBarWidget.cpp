@@ -1,0 +1,102 @@
+#include "ui/ScrollBarWidget.h"
+
+#include "ui/CScrollBar.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
+
+namespace ui {
+
+ScrollBarWidget::ScrollBarWidget(Qt::Orientation orientation, QWidget* parent)
+    : QScrollBar(orientation, parent)
+{
+    setRange(0, 0);
+    connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { OnAction(action); });
+    connect(this, &QAbstractSlider::sliderReleased, this, [this] { OnReleased(); });
+}
+
+std::optional<UINT> ScrollBarWidget::ScrollCodeOf(int action)
+{
+    switch (action) {
+    case SliderSingleStepSub: return SB_LINEUP;
+    case SliderSingleStepAdd: return SB_LINEDOWN;
+    case SliderPageStepSub: return SB_PAGEUP;
+    case SliderPageStepAdd: return SB_PAGEDOWN;
+    case SliderMove: return SB_THUMBTRACK;
+    case SliderToMinimum: return SB_TOP;
+    case SliderToMaximum: return SB_BOTTOM;
+    default: return std::nullopt;
+    }
+}
+
+void ScrollBarWidget::SetPositionQuietly(int position)
+{
+    const bool outer = m_quiet;
+    m_quiet = true;
+    setValue(position);
+    setSliderPosition(value());
+    m_quiet = outer;
+}
+
+void ScrollBarWidget::OnAction(int action)
+{
+    if (m_quiet)
+        return;
+    const std::optional<UINT> code = ScrollCodeOf(action);
+    if (!code)
+        return;
+    // Qt has moved the slider to where the action leads; put it back, the handler decides.
+    // (Inside an action Qt does not trigger a further one for this.)
+    const int proposed = sliderPosition();
+    setSliderPosition(value());
+    Deliver(*code, proposed);
+}
+
+void ScrollBarWidget::OnReleased()
+{
+    if (m_quiet)
+        return;
+    Deliver(SB_THUMBPOSITION, sliderPosition());
+    // What the handler did not take is undone, without a further code.
+    SetPositionQuietly(value());
+}
+
+void ScrollBarWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    QScrollBar::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton)
+        Deliver(SB_ENDSCROLL, 0);
+}
+
+void ScrollBarWidget::keyReleaseEvent(QKeyEvent* event)
+{
+    QScrollBar::keyReleaseEvent(event);
+    switch (event->key()) {
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+        if (!event->isAutoRepeat())
+            Deliver(SB_ENDSCROLL, 0);
+        break;
+    default: break;
+    }
+}
+
+void ScrollBarWidget::Deliver(UINT code, int position)
+{
+    auto* bar = dynamic_cast<CScrollBar*>(LinkedWnd());
+    if (!bar)
+        return;
+    const UINT pos = UINT(position);
+    if (orientation() == Qt::Horizontal)
+        bar->HScroll(code, pos);
+    else
+        bar->VScroll(code, pos);
+}
+
+} // namespace ui

@@ -1,0 +1,37 @@
+#pragma once
+// The widget of a scroll bar control. Qt's slider actions become scroll codes delivered to
+// the attached CScrollBar itself (HScroll or VScroll); the bar's position changes only
+// when that handler sets it.
+
+#include "ui/FrameworkTypes.h"
+#include "ui/WndLink.h"
+
+#include <QScrollBar>
+
+#include <optional>
+
+namespace ui {
+
+class ScrollBarWidget : public QScrollBar, public WndLink {
+public:
+    ScrollBarWidget(Qt::Orientation orientation, QWidget* parent);
+
+    // Sets the position without raising any scroll code.
+    void SetPositionQuietly(int position);
+
+    // The scroll code of a slider action; empty for actions that have none.
+    static std::optional<UINT> ScrollCodeOf(int action);
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
+
+private:
+    void OnAction(int action);
+    void OnReleased();
+    void Deliver(UINT code, int position);
+
+    bool m_quiet = false;
+};
+
+} // namespace ui

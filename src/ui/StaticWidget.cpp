@@ -1,0 +1,52 @@
+#include "ui/StaticWidget.h"
+
+#include "ui/CWnd.h"
+#include "ui/MouseMessage.h"
+
+#include <QMouseEvent>
+
+namespace ui {
+
+StaticWidget::StaticWidget(QWidget* parent, bool notify) : QFrame(parent)
+{
+    // Without the notify style a static lets the mouse through to the dialog.
+    setAttribute(Qt::WA_TransparentForMouseEvents, !notify);
+    setFocusPolicy(Qt::NoFocus);
+}
+
+void StaticWidget::paintEvent(QPaintEvent* event)
+{
+    QFrame::paintEvent(event);
+    if (CWnd* wnd = LinkedWnd())
+        wnd->DeliverPaint();
+}
+
+void StaticWidget::mousePressEvent(QMouseEvent* event)
+{
+    // Taking the press makes the release and the double click come here.
+    event->accept();
+}
+
+void StaticWidget::mouseReleaseEvent(QMouseEvent* event)
+{
+    CWnd* wnd = LinkedWnd();
+    if (wnd && event->button() == Qt::LeftButton) {
+        Message msg = MouseMessage(MessageKind::LButtonUp, *event, *wnd);
+        wnd->DeliverMessage(msg);
+        return;
+    }
+    QFrame::mouseReleaseEvent(event);
+}
+
+void StaticWidget::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    CWnd* wnd = LinkedWnd();
+    if (wnd && event->button() == Qt::LeftButton) {
+        Message msg = MouseMessage(MessageKind::LButtonDblClk, *event, *wnd);
+        wnd->DeliverMessage(msg);
+        return;
+    }
+    QFrame::mouseDoubleClickEvent(event);
+}
+
+} // namespace ui

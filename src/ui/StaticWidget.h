@@ -1,0 +1,23 @@
+#pragma once
+// The widget of a plain static control: an optional sunken edge or border, custom
+// painting through the attached object's paint handler and, with the notify style, mouse
+// releases and double clicks delivered to that object.
+
+#include "ui/WndLink.h"
+
+#include <QFrame>
+
+namespace ui {
+
+class StaticWidget : public QFrame, public WndLink {
+public:
+    StaticWidget(QWidget* parent, bool notify);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+};
+
+} // namespace ui
