@@ -1,0 +1,92 @@
+#include "sheet/FontChoice.h"
+
+#include "gdi/Font.h"
+#include "sheet/FontMetrics.h"
+#include "sheet/FontSheetSettings.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstring>
+
+TEST(FontChoice, StartUpWithoutAFontTakesTheDialogFontAsFound)
+{
+    FontSheetSettings s;
+    TakeStartUpFont(s);
+    ASSERT_TRUE(s.m_pLogFont);
+    EXPECT_EQ(s.m_pLogFont->lfHeight, -11);
+    EXPECT_EQ(s.m_pLogFont->lfWeight, 400);
+    EXPECT_EQ(s.m_pLogFont->lfCharSet, gdi::DEFAULT_CHARSET);
+    // The name shown is a face that exists here, and the one the description resolves to.
+    EXPECT_FALSE(s.m_strFaceName.empty());
+    EXPECT_EQ(s.m_strFaceName, s.m_pLogFont->lfFaceName);
+    EXPECT_EQ(ResolvedFamily(*s.m_pLogFont), s.m_strFaceName);
+    EXPECT_EQ(s.m_nPointSize, 8);
+    EXPECT_EQ(s.m_bBold, 0);
+    EXPECT_EQ(s.m_bItalic, 0);
+}
+
+// Start-up counts every weight above normal as bold and takes the italic byte as it is;
+// a font choice counts only 700 as bold and any italic byte as 1.
+TEST(FontChoice, BoldAndItalicFollowTheirOwnRules)
+{
+    struct Case {
+        std::int32_t weight;
+        std::uint8_t italic;
+        std::int32_t startUpBold, startUpItalic, chosenBold, chosenItalic;
+    } cases[] = {
+        {400, 0, 0, 0, 0, 0},
+        {600, 5, 1, 5, 0, 1},
+        {700, 1, 1, 1, 1, 1},
+        {800, 0, 1, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.weight);
+        gdi::LOGFONT description = ChosenFontDescription("DejaVu Sans", 20, false, false);
+        description.lfWeight = c.weight;
+        description.lfItalic = c.italic;
+
+        FontSheetSettings atStart;
+        atStart.m_pLogFont = std::make_unique<gdi::LOGFONT>(description);
+        TakeStartUpFont(atStart);
+        EXPECT_EQ(atStart.m_strFaceName, "DejaVu Sans");
+        EXPECT_EQ(atStart.m_nPointSize, 8);
+        EXPECT_EQ(atStart.m_bBold, c.startUpBold);
+        EXPECT_EQ(atStart.m_bItalic, c.startUpItalic);
+
+        FontSheetSettings chosen;
+        TakeChosenFont(chosen, description, 20);
+        EXPECT_EQ(chosen.m_nPointSize, 20);
+        EXPECT_EQ(chosen.m_bBold, c.chosenBold);
+        EXPECT_EQ(chosen.m_bItalic, c.chosenItalic);
+        EXPECT_EQ(std::memcmp(chosen.m_pLogFont.get(), &description, sizeof description), 0);
+    }
+}
+
+TEST(FontChoice, ChosenDescriptionsAreMonochromeAndCutTheFace)
+{
+    const gdi::LOGFONT d = ChosenFontDescription(std::string(30, 'x') + "\xC3\xA9", 16, true, true);
+    EXPECT_EQ(d.lfHeight, -21);
+    EXPECT_EQ(d.lfWeight, 700);
+    EXPECT_EQ(d.lfItalic, 1);
+    EXPECT_EQ(d.lfQuality, gdi::PROOF_QUALITY);
+    EXPECT_EQ(std::string(d.lfFaceName), std::string(30, 'x'));  // not half an é
+}
+
+TEST(FontMetrics, HeightAlwaysWidthOnRequest)
+{
+    FontSheetSettings s;
+    TakeChosenFont(s, ChosenFontDescription("DejaVu Sans", 12, false, false), 12);
+    const auto font = gdi::Font::Create(*s.m_pLogFont);
+    const auto& widths = font->AdvanceWidths();
+    const std::int32_t widest = *std::max_element(widths.begin(), widths.end());
+
+    s.m_nCharWidth = 20;
+    UpdateFontMetrics(s, false);
+    EXPECT_EQ(s.m_nCharWidth, 20);
+    EXPECT_EQ(s.m_nCharHeight, font->Metrics().tmHeight);
+    EXPECT_EQ(s.m_nCharHeight, font->Metrics().tmAscent + font->Metrics().tmDescent);
+    UpdateFontMetrics(s, true);
+    EXPECT_EQ(s.m_nCharWidth, widest);
+    EXPECT_GT(widest, 0);
+}
