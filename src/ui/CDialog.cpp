@@ -94,7 +94,6 @@ void CDialog::ShowModal()
     if (!m_dialog || m_ended)
         return;
     m_dialog->show();
-    m_dialog->raise();
     m_dialog->activateWindow();
     if (m_focusFirst)
         FocusFirstTabStop();

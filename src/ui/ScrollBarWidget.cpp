@@ -61,6 +61,30 @@ void ScrollBarWidget::OnReleased()
     SetPositionQuietly(value());
 }
 
+void ScrollBarWidget::keyPressEvent(QKeyEvent* event)
+{
+    // Keys act as on a scroll bar of the platform: left and up towards the start, right
+    // and down towards the end (Qt's scroll bar inverts the arrow keys).
+    SliderAction action = SliderNoAction;
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: action = SliderSingleStepSub; break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: action = SliderSingleStepAdd; break;
+    case Qt::Key_PageUp: action = SliderPageStepSub; break;
+    case Qt::Key_PageDown: action = SliderPageStepAdd; break;
+    case Qt::Key_Home: action = SliderToMinimum; break;
+    case Qt::Key_End: action = SliderToMaximum; break;
+    default: QScrollBar::keyPressEvent(event); return;
+    }
+    if (event->modifiers() != Qt::NoModifier) {
+        QScrollBar::keyPressEvent(event);
+        return;
+    }
+    triggerAction(action);
+    event->accept();
+}
+
 void ScrollBarWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     QScrollBar::mouseReleaseEvent(event);

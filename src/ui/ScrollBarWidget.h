@@ -23,6 +23,7 @@ public:
     static std::optional<UINT> ScrollCodeOf(int action);
 
 protected:
+    void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
 

@@ -1,0 +1,308 @@
+// The dialog's window: Enter, Escape and the close box, the system menu, the Help key,
+// and the paint, size and mouse messages of a custom-painted static.
+
+#include "UiTestSupport.h"
+
+#include "ui/CDataExchange.h"
+#include "ui/CPaintDC.h"
+#include "ui/CStatic.h"
+#include "ui/CWinApp.h"
+
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace {
+
+using namespace ui;
+
+enum : int { kEdit = 301, kGo = 302, kSwatch = 303, kPlain = 304, IDM_ABOUTBOX = 0x0010 };
+
+constexpr ControlTemplate kControls[] = {
+    {kEdit, ControlKind::Edit, "", 7, 7, 60, 12, WS_TABSTOP | WS_BORDER},
+    {kSwatch, ControlKind::Static, "", 7, 25, 40, 20, SS_SUNKEN | WS_BORDER | SS_NOTIFY},
+    {kPlain, ControlKind::Static, "", 50, 25, 20, 20, SS_SUNKEN},
+    {kGo, ControlKind::PushButton, "Go", 80, 7, 50, 14, WS_TABSTOP | BS_DEFPUSHBUTTON},
+    {IDCANCEL, ControlKind::PushButton, "Done", 80, 24, 50, 14, WS_TABSTOP},
+};
+constexpr DialogTemplate kTemplate{902, "Window", 140, 50, "MS Sans Serif", 8,
+                                   DS_MODALFRAME | WS_CAPTION | WS_SYSMENU, kControls};
+
+constexpr ControlTemplate kOkControls[] = {
+    {kEdit, ControlKind::Edit, "", 7, 7, 60, 12, WS_TABSTOP | WS_BORDER},
+    {IDOK, ControlKind::PushButton, "OK", 80, 7, 50, 14, WS_TABSTOP},
+};
+constexpr DialogTemplate kOkTemplate{903, "No default", 140, 30, "MS Sans Serif", 8,
+                                     WS_CAPTION | WS_SYSMENU, kOkControls};
+
+constexpr gdi::COLORREF kSwatchColor = gdi::RGB(0x30, 0x20, 0x10);
+
+class Swatch : public CStatic {
+public:
+    std::vector<Message> mouse;
+    int paints = 0;
+    CRect paintedClient{};
+
+    void OnPaint()
+    {
+        ++paints;
+        CPaintDC dc(this);
+        paintedClient = dc.ClientRect();
+        dc.GetDC().FillSolidRect(dc.ClientRect(), kSwatchColor);
+    }
+    void OnLButtonUp(UINT flags, CPoint p)
+    {
+        Message m{MessageKind::LButtonUp};
+        m.param = flags;
+        m.x = p.x;
+        m.y = p.y;
+        mouse.push_back(m);
+    }
+    void OnLButtonDblClk(UINT, CPoint p)
+    {
+        Message m{MessageKind::LButtonDblClk};
+        m.x = p.x;
+        m.y = p.y;
+        mouse.push_back(m);
+    }
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(Swatch, CStatic)
+    ON_WM_PAINT()
+    ON_WM_LBUTTONUP()
+    ON_WM_LBUTTONDBLCLK()
+END_MESSAGE_MAP()
+
+class WindowDialog : public CDialog {
+public:
+    WindowDialog() : CDialog(&kTemplate) {}
+
+    Swatch m_swatch;
+    int m_go = 0;
+    int m_cancels = 0;
+    bool m_endOnCancel = false;
+    std::vector<UINT> m_sysCommands;
+    std::vector<std::pair<int, int>> m_sizes;
+
+    void DoDataExchange(CDataExchange* pDX) override { DDX_Control(pDX, kSwatch, m_swatch); }
+    bool OnInitDialog() override
+    {
+        CDialog::OnInitDialog();
+        if (CMenu* menu = GetSystemMenu(false)) {
+            menu->AppendMenu(MF_SEPARATOR);
+            menu->AppendMenu(MF_STRING, IDM_ABOUTBOX, "&About Quillet...");
+        }
+        return true;
+    }
+    void OnCancel() override
+    {
+        ++m_cancels;
+        if (m_endOnCancel)
+            CDialog::OnCancel();
+    }
+    void OnGo() { ++m_go; }
+    void OnSysCommand(UINT id, LPARAM lParam)
+    {
+        m_sysCommands.push_back(id);
+        if ((id & 0xFFF0) != IDM_ABOUTBOX)
+            CDialog::OnSysCommand(id, lParam);
+    }
+    void OnSize(UINT, int cx, int cy) { m_sizes.emplace_back(cx, cy); }
+
+    DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(WindowDialog, CDialog)
+    ON_WM_SYSCOMMAND()
+    ON_WM_SIZE()
+    ON_BN_CLICKED(kGo, &WindowDialog::OnGo)
+END_MESSAGE_MAP()
+
+class DialogTest : public testing::Test {
+protected:
+    void SetUp() override { uitest::Open(dialog); }
+    QWidget* Edit() { return uitest::Widget(dialog, kEdit); }
+    uitest::TestDesktop desktop;
+    WindowDialog dialog;
+};
+
+TEST_F(DialogTest, EnterInAnEditPressesTheDefaultButton)
+{
+    Edit()->setFocus();
+    QTest::keyClick(Edit(), Qt::Key_Return);
+    QTest::keyClick(Edit(), Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_EQ(dialog.m_go, 2);
+    EXPECT_FALSE(dialog.IsEnded());
+}
+
+TEST_F(DialogTest, EscapeAndTheCloseBoxReachOnCancelWithoutClosing)
+{
+    QTest::keyClick(Edit(), Qt::Key_Escape);
+    EXPECT_EQ(dialog.m_cancels, 1);
+    EXPECT_TRUE(dialog.GetDialogWidget()->isVisible());
+
+    dialog.GetDialogWidget()->close();
+    EXPECT_EQ(dialog.m_cancels, 2);
+    EXPECT_EQ(dialog.m_sysCommands, std::vector<UINT>{SC_CLOSE});
+    EXPECT_TRUE(dialog.GetDialogWidget()->isVisible());
+    EXPECT_FALSE(dialog.IsEnded());
+
+    // "Done" carries the cancel id.
+    QTest::mouseClick(uitest::Widget(dialog, IDCANCEL), Qt::LeftButton);
+    EXPECT_EQ(dialog.m_cancels, 3);
+
+    dialog.m_endOnCancel = true;
+    dialog.GetDialogWidget()->close();
+    EXPECT_TRUE(dialog.IsEnded());
+    EXPECT_EQ(dialog.GetModalResult(), IDCANCEL);
+    EXPECT_FALSE(dialog.GetDialogWidget()->isVisible());
+}
+
+TEST(DialogEnter, WithoutADefaultButtonEnterRunsOnOK)
+{
+    uitest::TestDesktop desktop;
+    CDialog dialog(&kOkTemplate);
+    uitest::Open(dialog);
+    QWidget* edit = uitest::Widget(dialog, kEdit);
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_TRUE(dialog.IsEnded());
+    EXPECT_EQ(dialog.GetModalResult(), IDOK);
+}
+
+TEST_F(DialogTest, SystemMenuOffersTheWindowCommandsThenTheAppendedItems)
+{
+    const std::vector<CMenu::Item> items = dialog.SystemMenuItems();
+    ASSERT_EQ(items.size(), 5u);
+    EXPECT_EQ(items[0].id, SC_MOVE);
+    EXPECT_TRUE(items[1].flags & MF_SEPARATOR);
+    EXPECT_EQ(items[2].id, SC_CLOSE);
+    EXPECT_TRUE(items[3].flags & MF_SEPARATOR);
+    EXPECT_EQ(items[4], (CMenu::Item{MF_STRING, IDM_ABOUTBOX, "&About Quillet..."}));
+
+    // Alt+Space opens it; choosing the About item delivers its command.
+    bool sawMenu = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        sawMenu = true;
+        for (QAction* action : menu->actions()) {
+            if (action->data().toUInt() == IDM_ABOUTBOX)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    QTest::keyClick(Edit(), Qt::Key_Space, Qt::AltModifier);
+    EXPECT_TRUE(sawMenu);
+    EXPECT_EQ(dialog.m_sysCommands, std::vector<UINT>{IDM_ABOUTBOX});
+    EXPECT_EQ(dialog.m_cancels, 0);
+
+    // Close from the menu goes the way of the close box.
+    dialog.SendSysCommand(SC_CLOSE);
+    EXPECT_EQ(dialog.m_cancels, 1);
+}
+
+TEST_F(DialogTest, CustomStaticPaintsItsClientAreaThroughThePaintContext)
+{
+    QWidget* swatch = uitest::Widget(dialog, kSwatch);
+    ASSERT_NE(swatch, nullptr);
+    CRect client;
+    dialog.m_swatch.GetClientRect(&client);
+    CRect window;
+    dialog.m_swatch.GetWindowRect(&window);
+    EXPECT_EQ(window.Width() - client.Width(), 4);  // sunken edge and border, both sides
+    EXPECT_EQ(window.Height() - client.Height(), 4);
+
+    const QImage image = swatch->grab().toImage();
+    EXPECT_GT(dialog.m_swatch.paints, 0);
+    EXPECT_EQ(dialog.m_swatch.paintedClient, client);
+    const QColor inside = image.pixelColor(2, 2);
+    EXPECT_EQ(inside, QColor(0x30, 0x20, 0x10));
+    const QColor last = image.pixelColor(2 + client.Width() - 1, 2 + client.Height() - 1);
+    EXPECT_EQ(last, QColor(0x30, 0x20, 0x10));
+    EXPECT_NE(image.pixelColor(0, 0), QColor(0x30, 0x20, 0x10));  // the frame stays
+
+    // Invalidate and UpdateWindow repaint at once.
+    const int before = dialog.m_swatch.paints;
+    dialog.m_swatch.Invalidate(true);
+    dialog.m_swatch.UpdateWindow();
+    EXPECT_EQ(dialog.m_swatch.paints, before + 1);
+}
+
+TEST_F(DialogTest, NotifyStaticGetsMouseMessagesInClientCoordinates)
+{
+    QWidget* swatch = uitest::Widget(dialog, kSwatch);
+    QTest::mouseClick(swatch, Qt::LeftButton, Qt::ShiftModifier, QPoint(2 + 5, 2 + 7));
+    QTest::mouseDClick(swatch, Qt::LeftButton, {}, QPoint(2 + 17, 2));
+    const auto& mouse = dialog.m_swatch.mouse;
+    ASSERT_GE(mouse.size(), 2u);
+    EXPECT_EQ(mouse[0].kind, MessageKind::LButtonUp);
+    EXPECT_EQ(mouse[0].x, 5);
+    EXPECT_EQ(mouse[0].y, 7);
+    EXPECT_EQ(mouse[0].param & 0x4u, 0x4u);  // MK_SHIFT
+    bool sawDouble = false;
+    for (const Message& m : mouse)
+        sawDouble |= m.kind == MessageKind::LButtonDblClk && m.x == 17 && m.y == 0;
+    EXPECT_TRUE(sawDouble);
+}
+
+TEST_F(DialogTest, MoveWindowSizesTheWindowInOneStepAndSendsOneSize)
+{
+    CRect before;
+    dialog.GetWindowRect(&before);
+    CRect client;
+    dialog.GetClientRect(&client);
+    const int frameW = before.Width() - client.Width();
+    const int frameH = before.Height() - client.Height();
+    dialog.m_sizes.clear();
+
+    dialog.MoveWindow(before.left, before.top, 300, 200);
+    QApplication::processEvents();
+    CRect after;
+    dialog.GetWindowRect(&after);
+    EXPECT_EQ(after, (CRect{before.left, before.top, before.left + 300, before.top + 200}));
+    dialog.GetClientRect(&client);
+    EXPECT_EQ(client.Width(), 300 - frameW);
+    EXPECT_EQ(client.Height(), 200 - frameH);
+    EXPECT_EQ(dialog.m_sizes, (std::vector<std::pair<int, int>>{{300 - frameW, 200 - frameH}}));
+
+    // A control moves in its dialog's client coordinates.
+    dialog.GetDlgItem(kGo)->MoveWindow(10, 20, 60, 25);
+    CRect go;
+    dialog.GetDlgItem(kGo)->GetWindowRect(&go);
+    dialog.ScreenToClient(&go);
+    EXPECT_EQ(go, (CRect{10, 20, 70, 45}));
+}
+
+class HelpApp : public CWinApp {
+    DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(HelpApp, CWinApp)
+    ON_COMMAND(ID_HELP, &CWinApp::OnHelp)
+END_MESSAGE_MAP()
+
+TEST_F(DialogTest, F1OpensTheUsersGuideThroughTheApplication)
+{
+    HelpApp app;
+    desktop.AnswerHelp(true);
+    QTest::keyClick(Edit(), Qt::Key_F1);
+    ASSERT_EQ(desktop.Requests().size(), 1u);
+    EXPECT_EQ(desktop.Requests()[0].kind, ScriptedDesktop::RequestKind::Help);
+    const std::string& path = desktop.Requests()[0].path;
+    EXPECT_TRUE(path.ends_with("/README.md")) << path;
+
+    // A guide that cannot be opened is said so.
+    desktop.AnswerHelp(false);
+    desktop.AnswerMessageBox(IDOK);
+    QTest::keyClick(Edit(), Qt::Key_F1);
+    EXPECT_EQ(desktop.Requests().back().messageBox.text, kUserGuideMissing);
+}
+
+} // namespace

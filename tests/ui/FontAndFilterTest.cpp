@@ -1,0 +1,142 @@
+// The font description <-> Qt font conversion, both ways, and the file-dialog filters.
+
+#include "ui/AppTitle.h"
+#include "ui/FileFilter.h"
+#include "ui/LogFontConversion.h"
+
+#include <QFontInfo>
+#include <QFontMetrics>
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+namespace {
+
+using namespace ui;
+
+gdi::LOGFONT Description(const char* face, std::int32_t height, std::int32_t weight,
+                         std::uint8_t italic, std::uint8_t pitchAndFamily)
+{
+    gdi::LOGFONT lf;
+    lf.lfHeight = height;
+    lf.lfWeight = weight;
+    lf.lfItalic = italic;
+    lf.lfPitchAndFamily = pitchAndFamily;
+    std::strncpy(lf.lfFaceName, face, gdi::LF_FACESIZE - 1);
+    return lf;
+}
+
+bool SameDescription(const gdi::LOGFONT& a, const gdi::LOGFONT& b)
+{
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+TEST(LogFontConversion, DescriptionToQtFont)
+{
+    const gdi::LOGFONT lf =
+        Description("DejaVu Sans Mono", -16, 700, 1, gdi::FIXED_PITCH | gdi::FF_MODERN);
+    const QFont font = LogFontToQFont(lf);
+    EXPECT_EQ(font.family(), QStringLiteral("DejaVu Sans Mono"));
+    EXPECT_EQ(font.pixelSize(), 16);
+    EXPECT_EQ(font.weight(), QFont::Bold);
+    EXPECT_TRUE(font.italic());
+    EXPECT_TRUE(font.fixedPitch());
+    EXPECT_EQ(PointSizeTenths(font), 120);  // 16 px at 96 dpi is 12 points
+}
+
+TEST(LogFontConversion, RoundTripKeepsEveryFieldWithTheDescriptionCarried)
+{
+    gdi::LOGFONT lf = Description("DejaVu Serif", -21, 600, 255, gdi::VARIABLE_PITCH | gdi::FF_ROMAN);
+    lf.lfWidth = 3;
+    lf.lfEscapement = 900;
+    lf.lfOrientation = 900;
+    lf.lfUnderline = 1;
+    lf.lfStrikeOut = 1;
+    lf.lfCharSet = gdi::EASTEUROPE_CHARSET;
+    lf.lfOutPrecision = 3;
+    lf.lfClipPrecision = 2;
+    lf.lfQuality = gdi::ANTIALIASED_QUALITY;
+    EXPECT_TRUE(SameDescription(QFontToLogFont(LogFontToQFont(lf), &lf), lf));
+
+    // Weight 0 and the default pitch, which Qt cannot tell apart, survive with the carry.
+    const gdi::LOGFONT dialogFont = Description("DejaVu Sans", -11, 0, 0, 0);
+    EXPECT_TRUE(SameDescription(QFontToLogFont(LogFontToQFont(dialogFont), &dialogFont), dialogFont));
+}
+
+TEST(LogFontConversion, QtFontToDescriptionAndSize)
+{
+    QFont font(QStringLiteral("DejaVu Sans Mono"));
+    font.setPointSizeF(10.5);
+    font.setWeight(QFont::Bold);
+    font.setItalic(true);
+    const gdi::LOGFONT lf = QFontToLogFont(font, nullptr);
+    EXPECT_EQ(lf.lfHeight, -14);  // -round(10.5 * 96 / 72)
+    EXPECT_EQ(lf.lfWeight, 700);
+    EXPECT_EQ(lf.lfItalic, 1);
+    EXPECT_EQ(lf.lfPitchAndFamily & 0x3, gdi::FIXED_PITCH);
+    EXPECT_STREQ(lf.lfFaceName, "DejaVu Sans Mono");
+    EXPECT_EQ(PointSizeTenths(font), 105);
+
+    // And back: the description gives the same font at the same size.
+    const QFont again = LogFontToQFont(lf);
+    EXPECT_EQ(again.family(), font.family());
+    EXPECT_EQ(again.pixelSize(), 14);
+    EXPECT_EQ(again.weight(), QFont::Bold);
+    EXPECT_TRUE(again.italic());
+
+    QFont proportional(QStringLiteral("DejaVu Sans"));
+    proportional.setPointSize(8);
+    const gdi::LOGFONT p = QFontToLogFont(proportional, nullptr);
+    EXPECT_EQ(p.lfHeight, -11);
+    EXPECT_EQ(p.lfWeight, 400);
+    EXPECT_EQ(p.lfItalic, 0);
+    EXPECT_EQ(p.lfPitchAndFamily & 0x3, gdi::VARIABLE_PITCH);
+}
+
+TEST(LogFontConversion, PositiveHeightIsTheCellHeight)
+{
+    const QFont font = LogFontToQFont(Description("DejaVu Sans", 20, 400, 0, 0));
+    const QFontMetrics metrics(font);
+    EXPECT_NEAR(metrics.ascent() + metrics.descent(), 20, 1);
+}
+
+TEST(LogFontConversion, FaceNamesAreCutAtACharacterBoundary)
+{
+    EXPECT_EQ(CutFaceName("Short"), "Short");
+    EXPECT_EQ(CutFaceName(std::string(40, 'a')), std::string(31, 'a'));
+    // 30 ASCII bytes and a two-byte character: the character does not fit whole.
+    EXPECT_EQ(CutFaceName(std::string(30, 'a') + "\xC3\xA9z"), std::string(30, 'a'));
+    EXPECT_EQ(CutFaceName(std::string(29, 'a') + "\xC3\xA9z"), std::string(29, 'a') + "\xC3\xA9");
+
+    QFont longName(QString::fromUtf8((std::string(30, 'x') + "\xC3\xA9").c_str()));
+    const gdi::LOGFONT lf = QFontToLogFont(longName, nullptr);
+    EXPECT_EQ(std::strlen(lf.lfFaceName), 30u);
+}
+
+TEST(FileFilter, PairsUpToTheEmptyDescription)
+{
+    EXPECT_EQ(ParseFileFilter("Windows Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*||"),
+              (std::vector<FileFilter>{{"Windows Bitmap Files (*.bmp)", {"*.bmp"}},
+                                       {"All Files (*.*)", {"*.*"}}}));
+    EXPECT_EQ(ParseFileFilter("All Palette Files (*.raw;*.lmp;*.pcx)|*.raw;*.lmp;*.pcx|"
+                              "Pcx Files (*.pcx)|*.pcx||ignored|*.x"),
+              (std::vector<FileFilter>{
+                  {"All Palette Files (*.raw;*.lmp;*.pcx)", {"*.raw", "*.lmp", "*.pcx"}},
+                  {"Pcx Files (*.pcx)", {"*.pcx"}}}));
+    EXPECT_TRUE(ParseFileFilter("").empty());
+    EXPECT_TRUE(ParseFileFilter("No pattern|").empty());
+    EXPECT_EQ(CaseInsensitivePattern("*.bmp"), "*.[bB][mM][pP]");
+    EXPECT_EQ(CaseInsensitivePattern("*.*"), "*.*");
+}
+
+TEST(AppTitle, ExecutableNameWithoutItsExtension)
+{
+    EXPECT_EQ(AppTitleFromPath("/opt/bin/Letterkiln.exe"), "Letterkiln");
+    EXPECT_EQ(AppTitleFromPath("/usr/bin/letterkiln"), "letterkiln");
+    EXPECT_EQ(AppTitleFromPath("my.tool.bin"), "my.tool");
+    EXPECT_EQ(AppTitleFromPath("/home/u/.hidden"), ".hidden");
+    EXPECT_EQ(AfxGetAppTitle(), "ui_tests");
+}
+
+} // namespace
