@@ -244,3 +244,23 @@ TEST(Cli, SheetsCheckOutWithAnIndependentReader)
     const int status = pclose(pipe);
     EXPECT_EQ(status, 0) << output;
 }
+
+// The settings file's colours hold with its own palette; choosing a palette resets them
+// to 0, 1, 2, 3 as the browse command does.
+TEST(Cli, APaletteOptionResetsTheColours)
+{
+    ScratchDir dir;
+    WriteBytes(dir.Path("Letterkiln.ini"),
+               "[RESOURCES]\nPALETTEFILE=" + kPalette + "\nBGCOLOR=9\nFGCOLOR=10\n");
+    const std::vector<std::string> common = {"--settings", dir.Path("Letterkiln.ini"), "--out",
+                                             dir.Path("sheet.bmp"), "--no-wdl"};
+    auto usedIndexes = [&](std::vector<std::string> more) {
+        more.insert(more.end(), common.begin(), common.end());
+        const CliRun run = RunCliWith(more);
+        EXPECT_EQ(run.status, 0) << run.err;
+        const std::string bmp = ReadBytes(dir.Path("sheet.bmp"));
+        return std::set<std::uint8_t>(bmp.begin() + std::min<std::size_t>(1078, bmp.size()), bmp.end());
+    };
+    EXPECT_EQ(usedIndexes({}), (std::set<std::uint8_t>{9, 10}));
+    EXPECT_EQ(usedIndexes({"--palette", kPalette}), (std::set<std::uint8_t>{0, 1}));
+}
