@@ -44,10 +44,17 @@ public:
     // True when a character drawn at (x, y) may show; then x and y also fit 32 bits.
     bool MayShow(std::int64_t x, std::int64_t y) const
     {
-        return x >= m_left && x < m_right && y >= m_top && y < m_bottom;
+        return x >= m_left && x < m_right && y >= m_top && y < m_bottom && Fits(x) && Fits(y);
     }
 
 private:
+    static bool Fits(std::int64_t v)
+    {
+        return v >= std::numeric_limits<std::int32_t>::min() &&
+               v <= std::numeric_limits<std::int32_t>::max();
+    }
+
+
     std::int64_t m_left, m_top, m_right, m_bottom;
 };
 
