@@ -309,6 +309,14 @@ HICON CWnd::GetIcon(bool bigIcon) const
     return bigIcon ? m_bigIcon : m_smallIcon;
 }
 
+HICON CWnd::QueryDragIcon()
+{
+    Message msg{MessageKind::QueryDragIcon};
+    if (DeliverMessage(msg) && msg.icon)
+        return msg.icon;
+    return m_bigIcon;
+}
+
 std::optional<gdi::LOGFONT> CWnd::GetFont() const
 {
     if (!m_widget)

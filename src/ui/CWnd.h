@@ -62,6 +62,9 @@ public:
     // Window icons of a top-level window.
     HICON SetIcon(HICON icon, bool bigIcon);
     HICON GetIcon(bool bigIcon) const;
+    // The icon shown while the window is dragged minimized: the query-drag-icon handler's
+    // answer, else the big icon.
+    HICON QueryDragIcon();
 
     // The font description of the font the window uses (a dialog's template font).
     virtual std::optional<gdi::LOGFONT> GetFont() const;

@@ -19,8 +19,10 @@ void DialogWidget::reject()
 {
     // Whatever asks Qt's dialog to cancel sends the cancel command instead.
     if (CDialog* dialog = Dialog()) {
-        Message msg{MessageKind::Command, IDCANCEL};
-        dialog->DeliverMessage(msg);
+        if (!dialog->IsEnded()) {
+            Message msg{MessageKind::Command, IDCANCEL};
+            dialog->DeliverMessage(msg);
+        }
         return;
     }
     QDialog::reject();

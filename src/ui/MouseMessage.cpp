@@ -14,11 +14,11 @@ Message MouseMessage(MessageKind kind, const QMouseEvent& event, const CWnd& wnd
     msg.y = p.y();
     const Qt::MouseButtons buttons = event.buttons();
     const Qt::KeyboardModifiers mods = event.modifiers();
-    msg.param = (buttons & Qt::LeftButton ? MK_LBUTTON : 0) |
-                (buttons & Qt::RightButton ? MK_RBUTTON : 0) |
-                (buttons & Qt::MiddleButton ? MK_MBUTTON : 0) |
-                (mods & Qt::ShiftModifier ? MK_SHIFT : 0) |
-                (mods & Qt::ControlModifier ? MK_CONTROL : 0);
+    msg.param = (buttons & Qt::LeftButton ? UINT(MK_LBUTTON) : 0u) |
+                (buttons & Qt::RightButton ? UINT(MK_RBUTTON) : 0u) |
+                (buttons & Qt::MiddleButton ? UINT(MK_MBUTTON) : 0u) |
+                (mods & Qt::ShiftModifier ? UINT(MK_SHIFT) : 0u) |
+                (mods & Qt::ControlModifier ? UINT(MK_CONTROL) : 0u);
     return msg;
 }
 

@@ -60,7 +60,8 @@ std::optional<T> ScriptedDesktop::Take(const char* what)
 
 int ScriptedDesktop::MessageBox(CWnd*, const MessageBoxRequest& request)
 {
-    Request r{RequestKind::MessageBox};
+    Request r;
+    r.kind = RequestKind::MessageBox;
     r.messageBox = request;
     m_requests.push_back(r);
     const std::optional<int> answer = Take<int>(("message box \"" + request.text + "\"").c_str());
@@ -71,7 +72,8 @@ int ScriptedDesktop::MessageBox(CWnd*, const MessageBoxRequest& request)
 
 std::optional<std::string> ScriptedDesktop::GetOpenFileName(CWnd*, const OpenFileRequest& request)
 {
-    Request r{RequestKind::OpenFile};
+    Request r;
+    r.kind = RequestKind::OpenFile;
     r.openFile = request;
     m_requests.push_back(r);
     auto answer = Take<std::optional<std::string>>("open-file dialog");
@@ -80,7 +82,8 @@ std::optional<std::string> ScriptedDesktop::GetOpenFileName(CWnd*, const OpenFil
 
 std::optional<Desktop::FontChoice> ScriptedDesktop::ChooseFont(CWnd*, const FontRequest& request)
 {
-    Request r{RequestKind::ChooseFont};
+    Request r;
+    r.kind = RequestKind::ChooseFont;
     r.font = request;
     m_requests.push_back(r);
     auto answer = Take<std::optional<FontChoice>>("font chooser");
@@ -89,7 +92,8 @@ std::optional<Desktop::FontChoice> ScriptedDesktop::ChooseFont(CWnd*, const Font
 
 int ScriptedDesktop::RunModal(CDialog& dialog)
 {
-    Request r{RequestKind::Modal};
+    Request r;
+    r.kind = RequestKind::Modal;
     r.templateId = dialog.GetTemplateId();
     m_requests.push_back(r);
     std::optional<ModalAction> action =
@@ -112,7 +116,8 @@ int ScriptedDesktop::RunModal(CDialog& dialog)
 
 bool ScriptedDesktop::OpenHelp(const std::string& path)
 {
-    Request r{RequestKind::Help};
+    Request r;
+    r.kind = RequestKind::Help;
     r.path = path;
     m_requests.push_back(r);
     const std::optional<HelpAnswer> answer = Take<HelpAnswer>("help request");

@@ -27,7 +27,7 @@ public:
     enum class RequestKind { MessageBox, OpenFile, ChooseFont, Modal, Help };
 
     struct Request {
-        RequestKind kind;
+        RequestKind kind = RequestKind::MessageBox;
         MessageBoxRequest messageBox;  // MessageBox
         OpenFileRequest openFile;      // OpenFile
         FontRequest font;              // ChooseFont

@@ -1,0 +1,156 @@
+// The Qt desktop's dialogs, driven from a timer inside their own modal loop: the message
+// box's buttons, icon and default; the file dialog's filters, mode and start; the font
+// chooser's fixed-pitch limit and its answer.
+
+#include "ui/CWnd.h"
+#include "ui/QtDesktop.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFontDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace ui;
+
+// Runs act on the first modal dialog of type T once it is open; closes whatever is still
+// open after a few seconds so that a test that goes wrong fails instead of hanging.
+template <class T>
+void WhenOpen(std::function<void(T&)> act)
+{
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    auto started = std::make_shared<int>(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, act, started] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            poll->stop();
+            poll->deleteLater();
+            act(*dialog);
+        } else if (++*started > 300) {
+            poll->stop();
+            poll->deleteLater();
+            ADD_FAILURE() << "the dialog never opened";
+            if (QWidget* w = QApplication::activeModalWidget())
+                w->close();
+        }
+    });
+    poll->start();
+}
+
+TEST(QtDesktop, MessageBoxShowsTheRequestAndReturnsTheButton)
+{
+    QtDesktop desktop;
+    CWnd owner;
+    Desktop::MessageBoxRequest quit{"Do you really want to quit?", "Letterkiln",
+                                    Desktop::Buttons::YesNo, IDYES, Desktop::Icon::None};
+    WhenOpen<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.text(), QStringLiteral("Do you really want to quit?"));
+        EXPECT_EQ(box.windowTitle(), QStringLiteral("Letterkiln"));
+        EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+        EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));
+        ASSERT_NE(box.button(QMessageBox::No), nullptr);
+        box.button(QMessageBox::No)->click();
+    });
+    EXPECT_EQ(desktop.MessageBox(&owner, quit), IDNO);
+
+    Desktop::MessageBoxRequest warning{"Please enter an integer.", "ui_tests",
+                                       Desktop::Buttons::Ok, IDOK, Desktop::Icon::Warning};
+    WhenOpen<QMessageBox>([](QMessageBox& box) {
+        EXPECT_EQ(box.icon(), QMessageBox::Warning);
+        EXPECT_EQ(box.buttons().size(), 1);
+        box.button(QMessageBox::Ok)->click();
+    });
+    EXPECT_EQ(desktop.MessageBox(&owner, warning), IDOK);
+}
+
+TEST(QtDesktop, OpenFileDialogStartsAtTheInitialNameAndKeepsTheWorkingDirectory)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    QFile palette(dir.filePath("Colours.PCX"));
+    ASSERT_TRUE(palette.open(QIODevice::WriteOnly));
+    palette.close();
+    const QString cwd = QDir::currentPath();
+
+    QtDesktop desktop;
+    CWnd owner;
+    Desktop::OpenFileRequest request;
+    request.initialName = dir.filePath("old.pcx").toStdString();
+    request.filter = "All Palette Files (*.raw;*.lmp;*.pcx)|*.raw;*.lmp;*.pcx|All Files (*.*)|*.*||";
+    request.flags = OFN_HIDEREADONLY | OFN_NOCHANGEDIR | OFN_FILEMUSTEXIST | OFN_LONGNAMES;
+    WhenOpen<QFileDialog>([&](QFileDialog& d) {
+        EXPECT_EQ(d.fileMode(), QFileDialog::ExistingFile);
+        EXPECT_EQ(d.acceptMode(), QFileDialog::AcceptOpen);
+        EXPECT_EQ(QDir(d.directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+        ASSERT_EQ(d.nameFilters().size(), 2);
+        EXPECT_TRUE(d.nameFilters()[0].startsWith("All Palette Files (*.raw;*.lmp;*.pcx)"));
+        EXPECT_TRUE(d.nameFilters()[0].contains("*.[pP][cC][xX]"));
+        EXPECT_TRUE(d.nameFilters()[0].startsWith(d.selectedNameFilter()));
+        d.selectFile("Colours.PCX");
+        QMetaObject::invokeMethod(&d, "accept", Qt::DirectConnection);
+    });
+    const std::optional<std::string> chosen = desktop.GetOpenFileName(&owner, request);
+    ASSERT_TRUE(chosen);
+    EXPECT_EQ(QFileInfo(QString::fromStdString(*chosen)).canonicalFilePath(),
+              QFileInfo(palette).canonicalFilePath());
+    EXPECT_EQ(QDir::currentPath(), cwd);
+
+    // Without the must-exist flag a new name is taken; cancelling gives nothing.
+    request.flags = 0x20000E;
+    WhenOpen<QFileDialog>([](QFileDialog& d) {
+        EXPECT_EQ(d.fileMode(), QFileDialog::AnyFile);
+        d.reject();
+    });
+    EXPECT_FALSE(desktop.GetOpenFileName(&owner, request));
+}
+
+TEST(QtDesktop, FontChooserIsLimitedToFixedPitchOnRequestAndHandsBackTheDescription)
+{
+    QtDesktop desktop;
+    CWnd owner;
+    gdi::LOGFONT start;
+    start.lfHeight = -16;
+    start.lfWeight = 400;
+    start.lfCharSet = gdi::ANSI_CHARSET;
+    start.lfQuality = gdi::DRAFT_QUALITY;
+    std::strcpy(start.lfFaceName, "DejaVu Sans Mono");
+    Desktop::FontRequest request{start, true};
+    WhenOpen<QFontDialog>([](QFontDialog& d) {
+        EXPECT_TRUE(d.testOption(QFontDialog::MonospacedFonts));
+        EXPECT_TRUE(d.testOption(QFontDialog::DontUseNativeDialog));
+        EXPECT_EQ(d.currentFont().family(), QStringLiteral("DejaVu Sans Mono"));
+        EXPECT_DOUBLE_EQ(d.currentFont().pointSizeF(), 12.0);
+        QFont chosen(QStringLiteral("DejaVu Sans Mono"));
+        chosen.setPointSize(10);  // Qt's dialog offers whole points only
+        chosen.setWeight(QFont::Bold);
+        d.setCurrentFont(chosen);
+        d.accept();
+    });
+    const std::optional<Desktop::FontChoice> choice = desktop.ChooseFont(&owner, request);
+    ASSERT_TRUE(choice);
+    EXPECT_EQ(choice->pointSizeTenths, 100);
+    EXPECT_EQ(choice->logFont.lfHeight, -13);
+    EXPECT_EQ(choice->logFont.lfWeight, 700);
+    EXPECT_STREQ(choice->logFont.lfFaceName, "DejaVu Sans Mono");
+    EXPECT_EQ(choice->logFont.lfPitchAndFamily & 0x3, gdi::FIXED_PITCH);
+    EXPECT_EQ(choice->logFont.lfQuality, gdi::DRAFT_QUALITY);  // carried from the start
+
+    request.fixedPitchOnly = false;
+    WhenOpen<QFontDialog>([](QFontDialog& d) {
+        EXPECT_FALSE(d.testOption(QFontDialog::MonospacedFonts));
+        d.reject();
+    });
+    EXPECT_FALSE(desktop.ChooseFont(&owner, request));
+}
+
+} // namespace
