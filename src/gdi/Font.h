@@ -25,19 +25,28 @@ struct GlyphImage {
 
 class FontImpl;
 
+// The widest pen a glyph is stroked with; wider pens stroke as this one.
+constexpr std::int32_t kMaxPenWidth = 256;
+
 class Font {
 public:
     // Never null: a face that does not exist is substituted, a file that cannot be
     // opened falls back to the default face.
     static std::unique_ptr<Font> Create(const LOGFONT& description);
+    // A font from a given face of a file instead of the face fontconfig finds; the
+    // default face when the file cannot be opened as a scalable font. For tools and tests.
+    static std::unique_ptr<Font> CreateFromFile(const LOGFONT& description,
+                                                const std::string& path, long index = 0);
 
     ~Font();
     Font(const Font&) = delete;
     Font& operator=(const Font&) = delete;
 
     const LOGFONT& Description() const;
-    // Family name of the face actually used.
+    // Family name and file of the face actually used (empty when no face could be opened,
+    // and the font measures but draws nothing).
     const std::string& FamilyName() const;
+    const std::string& FilePath() const;
     const TEXTMETRIC& Metrics() const;
     // Advance widths of the character codes 0-255, whole pixels.
     const std::array<std::int32_t, 256>& AdvanceWidths() const;
@@ -46,7 +55,8 @@ public:
     // The glyph of a character code of the font's character set (underline and
     // strike-out included when the description asks for them).
     const GlyphImage& Glyph(std::uint8_t code);
-    // The glyph's contours stroked with a pen of the given width, centred on them.
+    // The glyph's contours stroked with a pen of the given width, centred on them
+    // (widths below 1 stroke as 1, beyond kMaxPenWidth as kMaxPenWidth).
     const GlyphImage& Outline(std::uint8_t code, std::int32_t penWidth);
 
 private:

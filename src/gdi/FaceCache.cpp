@@ -1,0 +1,78 @@
+#include "gdi/FaceCache.h"
+
+namespace gdi {
+
+namespace {
+
+// Enough for the fonts of a few dialogs and previews; beyond it, unused entries go.
+constexpr std::size_t kMaxFaces = 32;
+constexpr std::size_t kMaxScaledFaces = 64;
+
+} // namespace
+
+FaceCache& FaceCache::Instance()
+{
+    static FaceCache cache;
+    return cache;
+}
+
+FaceCache::FaceCache() : m_library(FreeTypeLibrary::Create())
+{
+}
+
+FontMatcher* FaceCache::Matcher()
+{
+    if (!m_matcherTried) {
+        m_matcherTried = true;
+        m_matcher = FontMatcher::Create();
+    }
+    return m_matcher.get();
+}
+
+FreeTypeStroker* FaceCache::Stroker()
+{
+    if (!m_stroker && m_library)
+        m_stroker = FreeTypeStroker::Create(*m_library);
+    return m_stroker.get();
+}
+
+template <typename Map> void FaceCache::Trim(Map& map, std::size_t limit)
+{
+    // Drops entries that no font holds any more (or that hold nothing).
+    for (auto it = map.begin(); map.size() >= limit && it != map.end();) {
+        if (!it->second || it->second.use_count() == 1)
+            it = map.erase(it);
+        else
+            ++it;
+    }
+}
+
+std::shared_ptr<FreeTypeFace> FaceCache::Face(const std::string& path, long index)
+{
+    auto key = std::make_pair(path, index);
+    auto found = m_faces.find(key);
+    if (found != m_faces.end())
+        return found->second;
+    Trim(m_faces, kMaxFaces);
+    auto face = FreeTypeFace::Open(m_library, path, index);
+    m_faces.emplace(std::move(key), face);
+    return face;
+}
+
+std::shared_ptr<ScaledFace> FaceCache::Scaled(const std::shared_ptr<FreeTypeFace>& face,
+                                              const ScaledFaceParams& params)
+{
+    if (!face)
+        return nullptr;
+    auto key = std::make_pair(face.get(), params);
+    auto found = m_scaled.find(key);
+    if (found != m_scaled.end())
+        return found->second;
+    Trim(m_scaled, kMaxScaledFaces);
+    auto scaled = ScaledFace::Create(face, params);
+    if (scaled)
+        m_scaled.emplace(key, scaled);
+    return scaled;
+}
+
+} // namespace gdi

@@ -1,0 +1,192 @@
+#include "gdi/FontMatcher.h"
+
+#include "gdi/FontconfigPattern.h"
+
+#include <algorithm>
+#include <cstring>
+#include <strings.h>
+
+namespace gdi {
+
+namespace {
+
+// The generic family that stands in for a face that does not exist.
+const char* GenericFamily(std::uint8_t pitchAndFamily)
+{
+    if ((pitchAndFamily & 0x03) == FIXED_PITCH)
+        return "monospace";
+    switch (pitchAndFamily & 0xF0) {
+    case FF_ROMAN: return "serif";
+    case FF_MODERN: return "monospace";
+    case FF_SCRIPT: return "cursive";
+    case FF_DECORATIVE: return "fantasy";
+    default: return "sans-serif";
+    }
+}
+
+// The language whose letters a character set carries, to prefer faces that have them.
+const char* CharSetLanguage(std::uint8_t charSet)
+{
+    switch (charSet) {
+    case SHIFTJIS_CHARSET: return "ja";
+    case HANGUL_CHARSET: return "ko";
+    case GB2312_CHARSET: return "zh-cn";
+    case CHINESEBIG5_CHARSET: return "zh-tw";
+    case GREEK_CHARSET: return "el";
+    case TURKISH_CHARSET: return "tr";
+    case VIETNAMESE_CHARSET: return "vi";
+    case HEBREW_CHARSET: return "he";
+    case ARABIC_CHARSET: return "ar";
+    case BALTIC_CHARSET: return "lt";
+    case RUSSIAN_CHARSET: return "ru";
+    case THAI_CHARSET: return "th";
+    case EASTEUROPE_CHARSET: return "pl";
+    default: return nullptr;
+    }
+}
+
+bool IsUtf8(const std::string& s)
+{
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b = std::uint8_t(s[i]);
+        std::size_t extra = 0;
+        char32_t c = 0;
+        if (b < 0x80) {
+            ++i;
+            continue;
+        } else if ((b & 0xE0) == 0xC0) {
+            extra = 1;
+            c = b & 0x1F;
+        } else if ((b & 0xF0) == 0xE0) {
+            extra = 2;
+            c = b & 0x0F;
+        } else if ((b & 0xF8) == 0xF0) {
+            extra = 3;
+            c = b & 0x07;
+        } else {
+            return false;
+        }
+        if (i + extra >= s.size())
+            return false;
+        for (std::size_t k = 1; k <= extra; ++k) {
+            const auto t = std::uint8_t(s[i + k]);
+            if ((t & 0xC0) != 0x80)
+                return false;
+            c = (c << 6) | (t & 0x3F);
+        }
+        static constexpr char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
+        if (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            return false;
+        i += extra + 1;
+    }
+    return true;
+}
+
+std::string StringOf(FcPattern* pattern, const char* object, int n = 0)
+{
+    FcChar8* value = nullptr;
+    if (FcPatternGetString(pattern, object, n, &value) != FcResultMatch || !value)
+        return {};
+    return reinterpret_cast<const char*>(value);
+}
+
+} // namespace
+
+std::unique_ptr<FontMatcher> FontMatcher::Create()
+{
+    // The process's current configuration, shared with anything else that uses
+    // fontconfig, so that its font list is loaded once.
+    FcConfig* config = FcConfigReference(nullptr);
+    if (!config)
+        return nullptr;
+    return std::unique_ptr<FontMatcher>(new FontMatcher(config));
+}
+
+FontMatcher::~FontMatcher()
+{
+    FcConfigDestroy(m_config);
+}
+
+std::string FontMatcher::FaceName(const LOGFONT& description)
+{
+    const char* name = description.lfFaceName;
+    std::string face(name, strnlen(name, LF_FACESIZE));
+    return IsUtf8(face) ? face : std::string();
+}
+
+const FontMatch& FontMatcher::Match(const LOGFONT& description)
+{
+    std::int32_t weight = description.lfWeight;
+    if (weight <= 0)
+        weight = FW_NORMAL;
+    weight = std::min(weight, 1000);
+    const bool italic = description.lfItalic != 0;
+    // Only pitch and family take part: the other bits of the byte are not the mapper's.
+    const std::uint8_t pitchAndFamily = description.lfPitchAndFamily & 0xF3;
+    Key key{FaceName(description), weight, italic, pitchAndFamily, description.lfCharSet};
+    auto found = m_matches.find(key);
+    if (found != m_matches.end())
+        return found->second;
+    FontMatch match = Resolve(std::get<0>(key), weight, italic, pitchAndFamily,
+                              description.lfCharSet);
+    return m_matches.emplace(std::move(key), std::move(match)).first->second;
+}
+
+const FontMatch& FontMatcher::DefaultFace()
+{
+    LOGFONT plain;
+    return Match(plain);
+}
+
+FontMatch FontMatcher::Resolve(const std::string& face, std::int32_t weight, bool italic,
+                               std::uint8_t pitchAndFamily, std::uint8_t charSet) const
+{
+    FontMatch match;
+    FontconfigPattern pattern(FcPatternCreate());
+    if (!pattern)
+        return match;
+    FcPattern* p = pattern.Get();
+    if (!face.empty())
+        FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
+    FcPatternAddString(p, FC_FAMILY,
+                       reinterpret_cast<const FcChar8*>(GenericFamily(pitchAndFamily)));
+    if ((pitchAndFamily & 0x03) == FIXED_PITCH)
+        FcPatternAddInteger(p, FC_SPACING, FC_MONO);
+    FcPatternAddInteger(p, FC_WEIGHT, FcWeightFromOpenType(weight));
+    FcPatternAddInteger(p, FC_SLANT, italic ? FC_SLANT_ITALIC : FC_SLANT_ROMAN);
+    FcPatternAddBool(p, FC_SCALABLE, FcTrue);
+    if (const char* lang = CharSetLanguage(charSet))
+        FcPatternAddString(p, FC_LANG, reinterpret_cast<const FcChar8*>(lang));
+    if (!FcConfigSubstitute(m_config, p, FcMatchPattern))
+        return match;
+    FcDefaultSubstitute(p);
+
+    FcResult result = FcResultNoMatch;
+    FontconfigPattern found(FcFontMatch(m_config, p, &result));
+    if (!found)
+        return match;
+    FcPattern* f = found.Get();
+    match.file = StringOf(f, FC_FILE);
+    int index = 0;
+    if (FcPatternGetInteger(f, FC_INDEX, 0, &index) == FcResultMatch)
+        match.index = index;
+    // A face may carry several family names; report the asked one when it has it.
+    match.family = StringOf(f, FC_FAMILY);
+    for (int n = 1; !face.empty(); ++n) {
+        const std::string other = StringOf(f, FC_FAMILY, n);
+        if (other.empty())
+            break;
+        if (strcasecmp(other.c_str(), face.c_str()) == 0)
+            match.family = other;
+    }
+    int fcWeight = 0;
+    if (FcPatternGetInteger(f, FC_WEIGHT, 0, &fcWeight) == FcResultMatch)
+        match.weight = FcWeightToOpenType(fcWeight);
+    int slant = FC_SLANT_ROMAN;
+    if (FcPatternGetInteger(f, FC_SLANT, 0, &slant) == FcResultMatch)
+        match.italic = slant != FC_SLANT_ROMAN;
+    return match;
+}
+
+} // namespace gdi

@@ -1,0 +1,56 @@
+#pragma once
+// Finds the installed face for a font description through fontconfig, as the font mapper
+// of a desktop does: the face name first; for a name that does not exist, a face of the
+// asked pitch and family; weight, slant and character set decide among the candidates.
+// Matches are remembered, so asking again for the same font costs a map lookup.
+
+#include "gdi/GdiTypes.h"
+
+#include <fontconfig/fontconfig.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+
+namespace gdi {
+
+// The face that a description resolves to.
+struct FontMatch {
+    std::string file;        // empty when fontconfig has no font at all
+    long index = 0;          // face index within the file
+    std::string family;      // family name of the face
+    // As fontconfig reports them: for a face it would embolden or slant, the asked values.
+    std::int32_t weight = FW_NORMAL;  // on the 100-900 scale
+    bool italic = false;
+};
+
+class FontMatcher {
+public:
+    // Null when fontconfig cannot be initialised.
+    static std::unique_ptr<FontMatcher> Create();
+
+    ~FontMatcher();
+    FontMatcher(const FontMatcher&) = delete;
+    FontMatcher& operator=(const FontMatcher&) = delete;
+
+    const FontMatch& Match(const LOGFONT& description);
+    // The face the desktop uses when nothing is asked for (the default sans-serif).
+    const FontMatch& DefaultFace();
+
+    // The face name of a description as valid UTF-8: it ends at the first zero byte or
+    // after LF_FACESIZE bytes, and a byte sequence that is not UTF-8 makes it empty.
+    static std::string FaceName(const LOGFONT& description);
+
+private:
+    explicit FontMatcher(FcConfig* config) : m_config(config) {}
+    FontMatch Resolve(const std::string& face, std::int32_t weight, bool italic,
+                      std::uint8_t pitchAndFamily, std::uint8_t charSet) const;
+
+    using Key = std::tuple<std::string, std::int32_t, bool, std::uint8_t, std::uint8_t>;
+    FcConfig* m_config;
+    std::map<Key, FontMatch> m_matches;
+};
+
+} // namespace gdi

@@ -1,0 +1,93 @@
+#pragma once
+// A face at one size and rendering setup: its text metrics, the glyph of each of the
+// 256 character codes in the font's code page, the advance widths as drawn, and the
+// placement of underline and strike-out. Shared by every font with the same setup, so
+// that making another such font measures nothing again; glyph images are not kept here.
+
+#include "gdi/FreeTypeFace.h"
+#include "gdi/GdiTypes.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <tuple>
+
+namespace gdi {
+
+struct ScaledFaceParams {
+    FT_F26Dot6 emHeight = 0;   // em size in 1/64 pixel, vertically
+    FT_F26Dot6 emWidth = 0;    // and horizontally (differs when the font is narrowed)
+    std::int32_t cellHeight = 0;  // > 0: ascent + descent must come out exactly so
+    bool antiAliased = false;
+    FT_Pos boldStrength = 0;   // synthetic emboldening in 1/64 pixel; 0 = none
+    bool oblique = false;      // synthetic slant
+    std::uint8_t charSet = ANSI_CHARSET;
+
+    auto Tie() const
+    {
+        return std::tie(emHeight, emWidth, cellHeight, antiAliased, boldStrength, oblique,
+                        charSet);
+    }
+    friend bool operator<(const ScaledFaceParams& a, const ScaledFaceParams& b)
+    {
+        return a.Tie() < b.Tie();
+    }
+};
+
+// Rows of a horizontal bar (underline, strike-out) from the top of the cell.
+struct CellBar {
+    std::int32_t top = 0;
+    std::int32_t thickness = 0;
+};
+
+class ScaledFace {
+public:
+    // Null when FreeType cannot make a size object for the face.
+    static std::shared_ptr<ScaledFace> Create(std::shared_ptr<FreeTypeFace> face,
+                                              const ScaledFaceParams& params);
+
+    ~ScaledFace();
+    ScaledFace(const ScaledFace&) = delete;
+    ScaledFace& operator=(const ScaledFace&) = delete;
+
+    const ScaledFaceParams& Params() const { return m_params; }
+    const FreeTypeFace& Face() const { return *m_face; }
+    // Metrics as the face gives them; the font fills in what its description adds.
+    const TEXTMETRIC& Metrics() const { return m_metrics; }
+    const CellBar& Underline() const { return m_underline; }
+    const CellBar& StrikeOut() const { return m_strikeOut; }
+    FT_UInt GlyphIndex(std::uint8_t code) const { return m_glyphIndex[code]; }
+    // Whole pixels, as LoadGlyph leaves the glyphs; measured on first use.
+    const std::array<std::int32_t, 256>& AdvanceWidths();
+
+    // Loads the glyph of a code into the face's glyph slot, hinted for the rendering mode,
+    // emboldened and slanted as set up. Null when the glyph cannot be loaded as an outline.
+    // The slot stays valid until the next load on the same face.
+    FT_GlyphSlot LoadGlyph(std::uint8_t code);
+    // The advance of the glyph that LoadGlyph left in the slot, in whole pixels.
+    std::int32_t SlotAdvance(FT_GlyphSlot slot) const;
+
+    // The cell of a face in font units above and below the baseline: the Windows
+    // ascent and descent of its OS/2 table, else the horizontal header, else its box.
+    static void CellUnits(FT_Face face, double& ascent, double& descent);
+    // The average character width in font units: OS/2, else a lower-case x, else em / 2.
+    static double AverageWidthUnits(FT_Face face);
+
+private:
+    ScaledFace(std::shared_ptr<FreeTypeFace> face, FT_Size size, const ScaledFaceParams& params);
+    void Measure();
+    void MapCodes();
+
+    std::shared_ptr<FreeTypeFace> m_face;
+    FT_Size m_size;
+    ScaledFaceParams m_params;
+    FT_Int32 m_loadFlags;
+    TEXTMETRIC m_metrics;
+    CellBar m_underline;
+    CellBar m_strikeOut;
+    std::array<FT_UInt, 256> m_glyphIndex{};
+    std::array<std::int32_t, 256> m_advances{};
+    bool m_advancesMeasured = false;
+};
+
+} // namespace gdi
