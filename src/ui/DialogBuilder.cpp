@@ -50,7 +50,7 @@ Qt::Alignment TextAlignment(std::uint32_t style)
     return Qt::AlignLeft | Qt::AlignTop;
 }
 
-QWidget* CreateWidget(QWidget* dialog, const ControlTemplate& c, const QRect& rect)
+QWidget* CreateWidget(QWidget* dialog, const ControlTemplate& c)
 {
     switch (c.kind) {
     case ControlKind::PushButton: {
@@ -113,7 +113,6 @@ QWidget* CreateWidget(QWidget* dialog, const ControlTemplate& c, const QRect& re
     case ControlKind::VScrollBar: return new ScrollBarWidget(Qt::Vertical, dialog);
     case ControlKind::UpDown: return new UpDownWidget(dialog, c.style & UDS_WRAP);
     }
-    (void)rect;
     return new QWidget(dialog);
 }
 
@@ -184,7 +183,7 @@ std::vector<BuiltControl> BuildControls(QWidget* dialog, const DialogTemplate& t
     for (std::size_t i = 0; i < tmpl.controls.size(); ++i) {
         const ControlTemplate& c = tmpl.controls[i];
         const QRect rect = DialogUnitsToPixels(units, c.x, c.y, c.cx, c.cy);
-        QWidget* w = CreateWidget(dialog, c, rect);
+        QWidget* w = CreateWidget(dialog, c);
         w->setProperty("letterkiln_id", c.id);
         if (w->minimumSize() == w->maximumSize() && w->minimumWidth() > 0)
             w->move(rect.topLeft());  // a picture static keeps its picture's size

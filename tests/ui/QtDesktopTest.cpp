@@ -2,6 +2,7 @@
 // box's buttons, icon and default; the file dialog's filters, mode and start; the font
 // chooser's fixed-pitch limit and its answer.
 
+#include "ui/CDialog.h"
 #include "ui/CWnd.h"
 #include "ui/QtDesktop.h"
 
@@ -13,6 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -151,6 +153,33 @@ TEST(QtDesktop, FontChooserIsLimitedToFixedPitchOnRequestAndHandsBackTheDescript
         d.reject();
     });
     EXPECT_FALSE(desktop.ChooseFont(&owner, request));
+}
+
+constexpr ControlTemplate kModalControls[] = {
+    {IDOK, ControlKind::PushButton, "OK", 7, 7, 50, 14, WS_TABSTOP | BS_DEFPUSHBUTTON},
+};
+constexpr DialogTemplate kModalTemplate{907, "Modal", 70, 30, "MS Sans Serif", 8,
+                                        DS_MODALFRAME | WS_CAPTION | WS_SYSMENU, kModalControls};
+
+TEST(QtDesktop, RunsADialogInItsOwnModalLoopUntilEndDialog)
+{
+    QtDesktop desktop;
+    Desktop* previous = Desktop::Install(&desktop);
+    CDialog dialog(&kModalTemplate);
+    int escapes = 0;
+    WhenOpen<QDialog>([&](QDialog& d) {
+        EXPECT_TRUE(d.isModal());
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Modal"));
+        ++escapes;
+        QTest::keyClick(&d, Qt::Key_Escape);
+    });
+    EXPECT_EQ(dialog.DoModal(), IDCANCEL);
+    EXPECT_EQ(escapes, 1);
+    EXPECT_EQ(dialog.GetDialogWidget(), nullptr);
+
+    WhenOpen<QDialog>([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
+    EXPECT_EQ(dialog.DoModal(), IDOK);
+    Desktop::Install(previous);
 }
 
 } // namespace
