@@ -1,6 +1,7 @@
 #pragma once
 // The single-byte code page of a font's character set: ANSI and DEFAULT are
 // Windows-1252, the other Windows character sets their Windows code pages, OEM 437.
+// The multi-byte East Asian sets have no single-byte page and read as Windows-1252.
 // Converts between those bytes and Unicode; a character the page lacks becomes '?'.
 
 #include <cstdint>
@@ -20,6 +21,7 @@ public:
     // Unicode of one byte; 0xFFFF when the page maps the byte to nothing.
     // For the symbol set: 0xF000 + byte, the symbol area of a symbol font.
     char32_t ToUnicode(std::uint8_t code) const;
+    // Text of bytes; a byte the page maps to nothing reads as U+FFFD.
     std::u32string Decode(std::string_view bytes) const;
     // Bytes of a text; characters the page lacks become '?'.
     std::string Encode(std::u32string_view text) const;

@@ -85,7 +85,7 @@ private:
 // have its edges through pixel centres there, and which of two pixels it covers would
 // flip along every curve that touches the edge (single pixels poking out of the ring,
 // seen at the extremes and start points of round letters). So:
-// - width 3 and more: the outline moves half a pixel right and down, so that grid edges
+// - odd widths from 3 on: the outline moves half a pixel right and down, so that grid edges
 //   run through pixel centres and the pen's edges fall between pixels; the ring still
 //   covers the glyph's edge pixels on every side.
 // - width 1: half a pixel would uncover the glyph's edge pixels on the upper left; the pen

@@ -196,3 +196,22 @@ TEST(Outline, PenWidthIsClampedAndBlankGlyphsHaveNoRing)
     EXPECT_EQ(font->Outline('O', 1000).width, font->Outline('O', kMaxPenWidth).width);
     EXPECT_EQ(font->Outline(' ', 2).width, 0);
 }
+
+TEST(Outline, AntiAliasedFontsStrokeWithPartialCoverage)
+{
+    LOGFONT lf = Description("DejaVu Sans", -20);
+    lf.lfQuality = CLEARTYPE_QUALITY;
+    auto font = Font::Create(lf);
+    const GlyphImage& ring = font->Outline('O', 2);
+    ASSERT_GT(ring.width, 0);
+    int partial = 0;
+    int full = 0;
+    for (std::uint8_t v : ring.coverage) {
+        partial += v > 0 && v < 255;
+        full += v == 255;
+    }
+    EXPECT_GT(partial, 0);
+    EXPECT_GT(full, 0);
+    // The ring is centred: as wide as the glyph plus one pen width.
+    EXPECT_NEAR(ring.width, font->Glyph('O').width + 2, 1);
+}
