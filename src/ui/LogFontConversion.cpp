@@ -119,8 +119,9 @@ gdi::LOGFONT QFontToLogFont(const QFont& font, const gdi::LOGFONT* carry)
         pitch = gdi::FIXED_PITCH;
     else if (!carry || pitch == gdi::FIXED_PITCH)
         pitch = gdi::VARIABLE_PITCH;
-    const std::uint8_t fallbackFamily =
-        carry ? std::uint8_t(carry->lfPitchAndFamily & 0xF0) : (fixed ? gdi::FF_MODERN : gdi::FF_DONTCARE);
+    std::uint8_t fallbackFamily = fixed ? gdi::FF_MODERN : gdi::FF_DONTCARE;
+    if (carry)
+        fallbackFamily = std::uint8_t(carry->lfPitchAndFamily & 0xF0);
     lf.lfPitchAndFamily = std::uint8_t(pitch | FamilyOf(font.styleHint(), fallbackFamily));
 
     if (!carry) {
