@@ -113,10 +113,11 @@ void BM_SheetFloor(benchmark::State& state)
 {
     const int effects = int(state.range(1));
     floorbench::BareRenderer renderer(DejaVuFile(), {PixelsOf(int(state.range(0))), effects, effects});
-    std::vector<std::uint32_t> pixels;
     int width = 0;
     int height = 0;
     for (auto _ : state) {
+        // A fresh buffer for every sheet, as the program makes a fresh surface.
+        std::vector<std::uint32_t> pixels;
         renderer.DrawSheet(pixels, width, height);
         benchmark::DoNotOptimize(pixels.data());
     }
