@@ -117,7 +117,7 @@ std::optional<std::string> CheckSheetLayout(const SheetLayout& layout)
     }
     constexpr std::int64_t kMaxSide = std::numeric_limits<std::int32_t>::max();
     const std::int64_t maxPixels = std::int64_t(gdi::Surface::kMaxBytes / gdi::Surface::kBytesPerPixel);
-    // Neither side exceeds 2^37 here, so the product cannot overflow 64 bits.
+    // The product is only taken once both sides fit 31 bits, so it cannot overflow.
     const bool tooWide = layout.drawWidth > kMaxSide || layout.sheetHeight > kMaxSide;
     if (tooWide || layout.drawWidth * layout.sheetHeight > maxPixels) {
         return "A sheet of " + SizeText(layout) +
