@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <ostream>
 #include <string>
 
 namespace {
@@ -11,6 +12,21 @@ struct IntegerCase {
     std::string field;
     std::optional<std::int32_t> expected;
 };
+
+// Names each case by its field text in test listings.
+void PrintTo(const IntegerCase& c, std::ostream* os)
+{
+    *os << '"';
+    for (char ch : c.field) {
+        if (ch == '\t')
+            *os << "\\t";
+        else if (ch == '\n')
+            *os << "\\n";
+        else
+            *os << ch;
+    }
+    *os << '"';
+}
 
 class DialogIntegerTest : public testing::TestWithParam<IntegerCase> {};
 
