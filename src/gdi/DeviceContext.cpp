@@ -104,11 +104,14 @@ void DeviceContext::FillSolidRect(const RECT& rect, COLORREF color)
         return;
     const std::uint8_t pixel[Surface::kBytesPerPixel] = {GetBValue(color), GetGValue(color),
                                                          GetRValue(color), 0};
-    for (std::int64_t y = area.top; y < area.bottom; ++y) {
-        std::uint8_t* p = PixelAt(*m_target, area.left, y);
-        for (std::int64_t x = area.left; x < area.right; ++x, p += Surface::kBytesPerPixel)
-            std::memcpy(p, pixel, sizeof(pixel));
-    }
+    // One row is filled pixel by pixel; the others are copies of it, which the C
+    // library moves in wide blocks (a sheet fill is several megabytes).
+    const std::size_t rowBytes = std::size_t(area.right - area.left) * Surface::kBytesPerPixel;
+    std::uint8_t* first = PixelAt(*m_target, area.left, area.top);
+    for (std::size_t i = 0; i < rowBytes; i += Surface::kBytesPerPixel)
+        std::memcpy(first + i, pixel, sizeof(pixel));
+    for (std::int64_t y = area.top + 1; y < area.bottom; ++y)
+        std::memcpy(PixelAt(*m_target, area.left, y), first, rowBytes);
 }
 
 COLORREF DeviceContext::SetBkColor(COLORREF color)
