@@ -33,7 +33,7 @@ COLORREF Picture(int x, int y)
     return RGB(std::uint8_t(10 + 40 * x + y), std::uint8_t(100 + 7 * y), std::uint8_t(200 - 30 * x));
 }
 
-struct BmpSpec {
+struct BmpLayout {
     int bits = 24;
     bool topDown = false;
     std::uint32_t colorsUsed = 0;  // 8-bit: entries in the table (0 = 256)
@@ -43,12 +43,12 @@ struct BmpSpec {
 
 // Writes the picture as a BMP file. 8-bit files hold the six colours at table entries
 // 1 + 2 * (y * 3 + x), so that the index order differs from the pixel order.
-Bytes MakeBmp(const BmpSpec& spec)
+Bytes MakeBmp(const BmpLayout& layout)
 {
-    const std::uint32_t entries = spec.bits == 8 ? (spec.colorsUsed ? spec.colorsUsed : 256) : 0;
-    const std::uint32_t table = 14 + spec.headerSize;
-    const std::uint32_t offset = table + entries * 4 + spec.gap;
-    const std::uint32_t stride = ((kWidth * spec.bits + 31) / 32) * 4;
+    const std::uint32_t entries = layout.bits == 8 ? (layout.colorsUsed ? layout.colorsUsed : 256) : 0;
+    const std::uint32_t table = 14 + layout.headerSize;
+    const std::uint32_t offset = table + entries * 4 + layout.gap;
+    const std::uint32_t stride = ((kWidth * layout.bits + 31) / 32) * 4;
     Bytes b(offset + stride * kHeight, 0xEE);  // padding and gaps hold junk
     b[0] = 'B';
     b[1] = 'M';
@@ -56,30 +56,30 @@ Bytes MakeBmp(const BmpSpec& spec)
     Put32(b, 6, 0);
     Put32(b, 10, offset);
     std::fill(b.begin() + 14, b.begin() + table, 0);
-    Put32(b, 14, spec.headerSize);
+    Put32(b, 14, layout.headerSize);
     Put32(b, 18, kWidth);
-    Put32(b, 22, std::uint32_t(spec.topDown ? -kHeight : kHeight));
+    Put32(b, 22, std::uint32_t(layout.topDown ? -kHeight : kHeight));
     Put16(b, 26, 1);
-    Put16(b, 28, std::uint32_t(spec.bits));
+    Put16(b, 28, std::uint32_t(layout.bits));
     Put32(b, 30, 0);
-    Put32(b, 46, spec.colorsUsed);
+    Put32(b, 46, layout.colorsUsed);
     for (std::uint32_t i = 0; i < entries; ++i)
         Put32(b, table + i * 4, 0x00FFFFFF);
     for (int y = 0; y < kHeight; ++y) {
-        const int fileRow = spec.topDown ? y : kHeight - 1 - y;
+        const int fileRow = layout.topDown ? y : kHeight - 1 - y;
         std::uint8_t* row = b.data() + offset + std::size_t(fileRow) * stride;
         for (int x = 0; x < kWidth; ++x) {
             const COLORREF c = Picture(x, y);
             const std::uint8_t bgr[3] = {GetBValue(c), GetGValue(c), GetRValue(c)};
-            if (spec.bits == 8) {
+            if (layout.bits == 8) {
                 const std::uint32_t index = 1 + 2 * std::uint32_t(y * kWidth + x);
                 row[x] = std::uint8_t(index);
                 std::copy(bgr, bgr + 3, b.begin() + table + index * 4);
                 b[table + index * 4 + 3] = 0;
             } else {
-                std::uint8_t* p = row + x * (spec.bits / 8);
+                std::uint8_t* p = row + x * (layout.bits / 8);
                 std::copy(bgr, bgr + 3, p);
-                if (spec.bits == 32)
+                if (layout.bits == 32)
                     p[3] = 0x55;
             }
         }
@@ -101,7 +101,7 @@ void ExpectPicture(const std::unique_ptr<Surface>& s)
 
 TEST(BitmapLoader, ReadsUncompressedFilesOfEachDepthAndRowOrder)
 {
-    const BmpSpec specs[] = {
+    const BmpLayout layouts[] = {
         {8, false, 0, 0, 40},     // as this program writes its sheets: offset 1078
         {8, false, 13, 0, 40},    // short colour table
         {8, true, 0, 6, 40},      // top-down, gap before the pixels
@@ -111,11 +111,11 @@ TEST(BitmapLoader, ReadsUncompressedFilesOfEachDepthAndRowOrder)
         {32, false, 0, 0, 40},
         {32, true, 0, 0, 108},
     };
-    for (const BmpSpec& spec : specs) {
-        SCOPED_TRACE(::testing::Message() << spec.bits << " bits, top-down " << spec.topDown
-                                          << ", header " << spec.headerSize);
-        const Bytes bmp = MakeBmp(spec);
-        if (spec.bits == 8 && spec.colorsUsed == 0 && spec.gap == 0)
+    for (const BmpLayout& layout : layouts) {
+        SCOPED_TRACE(::testing::Message() << layout.bits << " bits, top-down " << layout.topDown
+                                          << ", header " << layout.headerSize);
+        const Bytes bmp = MakeBmp(layout);
+        if (layout.bits == 8 && layout.colorsUsed == 0 && layout.gap == 0)
             EXPECT_EQ(bmp[10] | (bmp[11] << 8), 1078);
         ExpectPicture(LoadBitmapBytes(bmp.data(), bmp.size()));
     }
@@ -123,8 +123,8 @@ TEST(BitmapLoader, ReadsUncompressedFilesOfEachDepthAndRowOrder)
 
 TEST(BitmapLoader, ReadsThirtyTwoBitFilesWithStandardBitFields)
 {
-    BmpSpec spec{32, false, 0, 12, 40};
-    Bytes bmp = MakeBmp(spec);
+    BmpLayout layout{32, false, 0, 12, 40};
+    Bytes bmp = MakeBmp(layout);
     Put32(bmp, 30, 3);  // bit fields, masks right after the 40-byte header
     Put32(bmp, 54, 0x00FF0000);
     Put32(bmp, 58, 0x0000FF00);
