@@ -45,6 +45,9 @@ std::string FindUserGuide()
     }
     if (QFileInfo guide(QDir::current().filePath(name)); guide.isFile())
         return guide.absoluteFilePath().toStdString();
+    // A build outside the source tree still finds the guide of the tree it was built from.
+    if (QFileInfo guide(QStringLiteral(LETTERKILN_SOURCE_GUIDE)); guide.isFile())
+        return guide.absoluteFilePath().toStdString();
     return {};
 }
 

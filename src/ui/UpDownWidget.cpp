@@ -34,6 +34,7 @@ void UpDownWidget::SetBuddy(QLineEdit* buddy)
     if (m_buddy)
         m_buddy->removeEventFilter(this);
     m_buddy = buddy;
+    m_buddyObject = buddy;
     if (!buddy)
         return;
     buddy->installEventFilter(this);
@@ -98,7 +99,10 @@ void UpDownWidget::StepOnce(bool up)
 
 bool UpDownWidget::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_buddy && event->type() == QEvent::KeyPress && isEnabled()) {
+    // Compared as plain objects: the buddy may be half destroyed when its last events
+    // pass through here, and the guarded pointer would cast it to an edit.
+    if (watched == m_buddyObject && !m_buddy.isNull() && event->type() == QEvent::KeyPress &&
+        isEnabled()) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
             StepOnce(key->key() == Qt::Key_Up);

@@ -46,6 +46,7 @@ private:
     QToolButton* m_up;
     QToolButton* m_down;
     QPointer<QLineEdit> m_buddy;
+    const QObject* m_buddyObject = nullptr;  // the buddy as its events name it
     int m_lower = 0;
     int m_upper = 100;
     int m_position = 0;

@@ -115,8 +115,9 @@ TEST(BitmapLoader, ReadsUncompressedFilesOfEachDepthAndRowOrder)
         SCOPED_TRACE(::testing::Message() << layout.bits << " bits, top-down " << layout.topDown
                                           << ", header " << layout.headerSize);
         const Bytes bmp = MakeBmp(layout);
-        if (layout.bits == 8 && layout.colorsUsed == 0 && layout.gap == 0)
+        if (layout.bits == 8 && layout.colorsUsed == 0 && layout.gap == 0) {
             EXPECT_EQ(bmp[10] | (bmp[11] << 8), 1078);
+        }
         ExpectPicture(LoadBitmapBytes(bmp.data(), bmp.size()));
     }
 }

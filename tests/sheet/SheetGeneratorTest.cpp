@@ -348,13 +348,15 @@ TEST(SheetGenerator, FailuresSayWhatAndKeepEarlierFiles)
         EXPECT_FALSE(result.bitmap);
         ASSERT_EQ(reporter.messages.size(), 1u);
         EXPECT_EQ(reporter.messages[0].rfind(c.messageStart, 0), 0u) << reporter.messages[0];
-        if (c.outcome == GenerationOutcome::BitmapNotSaved)
+        if (c.outcome == GenerationOutcome::BitmapNotSaved) {
             EXPECT_EQ(reporter.messages[0], "Failed saving bitmap to:\n[" + s.m_strOutputFile +
                                                 "].\nThe directory may not exist.");
-        if (c.outcome == GenerationOutcome::DefinitionNotSaved)
+        }
+        if (c.outcome == GenerationOutcome::DefinitionNotSaved) {
             EXPECT_EQ(ReadSheetFile(dir.Path("sheet.bmp")).width, 320);
-        else
+        } else {
             EXPECT_EQ(ReadBytes(dir.Path("sheet.bmp")), "earlier");
+        }
         EXPECT_EQ(ReadBytes(dir.Path("sheet.txt")), "earlier text");
     }
 }
