@@ -85,6 +85,8 @@ bool AtomicFile::Open()
         return Fail(EISDIR);
     if (exists && S_ISREG(existing.st_mode) && ::access(m_target.c_str(), W_OK) != 0)
         return Fail(errno);
+    if (exists && !S_ISREG(existing.st_mode))
+        return OpenInPlace();
 
     // Created with 0666 so that the umask applies as it does to any new file; a file being
     // replaced passes its own mode on below.
@@ -119,6 +121,25 @@ bool AtomicFile::Open()
     return true;
 }
 
+bool AtomicFile::OpenInPlace()
+{
+    // A FIFO or a device cannot be replaced by a rename without destroying it (and
+    // /dev/null with it): it is written in place, as a plain open for writing would.
+    // Opening without blocking makes a FIFO that nobody reads fail instead of hang.
+    const int fd = ::open(m_target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return Fail(errno);
+    const int flags = ::fcntl(fd, F_GETFL);
+    if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
+        const int error = errno;
+        ::close(fd);
+        return Fail(error);
+    }
+    m_fd = fd;
+    m_inPlace = true;
+    return true;
+}
+
 bool AtomicFile::Write(const void* data, std::size_t size)
 {
     if (m_fd < 0 || m_failed)
@@ -149,6 +170,8 @@ bool AtomicFile::Commit()
     // descriptor is gone either way, so it is not retried on EINTR.
     if (::close(fd) != 0)
         return Fail(errno);
+    if (m_inPlace)
+        return true;
     if (::rename(m_tempPath.c_str(), m_target.c_str()) != 0)
         return Fail(errno);
     m_tempPath.clear();

@@ -20,6 +20,8 @@ public:
     // give (0666 less the umask), or the mode of the file it replaces. As with a plain
     // open for writing, a symbolic link is written through (the file it names is
     // replaced, the link stays) and an existing file without write permission is refused.
+    // A path that names a FIFO or a device is written in place, not replaced; a FIFO that
+    // nobody reads fails at once.
     bool Open();
     // Writes all of the bytes or fails; after a failure every later call fails too.
     bool Write(const void* data, std::size_t size);
@@ -35,6 +37,7 @@ public:
 
 private:
     bool Fail(int errnum);
+    bool OpenInPlace();
 
     std::string m_path;
     std::string m_target;  // m_path with a symbolic link resolved
@@ -42,6 +45,7 @@ private:
     std::string m_error;
     int m_fd = -1;
     bool m_failed = false;
+    bool m_inPlace = false;  // writing straight into a FIFO or device
 };
 
 // Replaces path with exactly these bytes. error (when given) receives the failure text.

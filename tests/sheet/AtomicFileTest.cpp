@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -127,4 +128,33 @@ TEST(AtomicFile, RefusesAFileWithoutWritePermission)
     ASSERT_EQ(::chmod(dir.Path("locked.ini").c_str(), 0444), 0);
     EXPECT_FALSE(ReplaceFileContents(dir.Path("locked.ini"), "new"));
     EXPECT_EQ(ReadBytes(dir.Path("locked.ini")), "locked");
+}
+
+// A path that names no regular file (a FIFO, a device such as /dev/null) cannot be
+// replaced by renaming: the bytes go to it as a plain open would send them, and it stays
+// what it is.
+TEST(AtomicFile, WritesIntoAFifoInsteadOfReplacingIt)
+{
+    ScratchDir dir;
+    const std::string fifo = dir.Path("sheet.bmp");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+
+    std::string error;
+    EXPECT_TRUE(ReplaceFileContents(fifo, "through the pipe", &error)) << error;
+    struct stat st {};
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    char got[64] = {};
+    EXPECT_EQ(::read(reader, got, sizeof got), ssize_t(16));
+    EXPECT_EQ(std::string(got), "through the pipe");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"sheet.bmp"});
+    ::close(reader);
+
+    // With nobody reading, the write fails at once rather than waiting for a reader.
+    EXPECT_FALSE(ReplaceFileContents(fifo, "nobody listens", &error));
+    ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"sheet.bmp"});
 }
