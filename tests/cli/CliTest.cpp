@@ -69,6 +69,8 @@ TEST(CliOptions, RefusesWhatItCannotUse)
         {"--outline", "4"},
         {"--width", "ten"},
         {"--width", "2147483648"},
+        {"--width", "+-5"},
+        {"--width", "++5"},
         {"--format", "512"},
         {"--bold=yes"},
         {"--wdl", "a.txt", "--no-wdl"},

@@ -14,8 +14,13 @@ std::optional<std::int32_t> ParseInt(std::string_view text)
 {
     std::int32_t value = 0;
     const char* end = text.data() + text.size();
-    if (!text.empty() && text.front() == '+')
+    // from_chars takes a minus sign but no plus; one plus may stand in front of the digits,
+    // never in front of a minus.
+    if (!text.empty() && text.front() == '+') {
         text.remove_prefix(1);
+        if (!text.empty() && text.front() == '-')
+            return std::nullopt;
+    }
     const auto [ptr, ec] = std::from_chars(text.data(), end, value);
     if (text.empty() || ec != std::errc() || ptr != end)
         return std::nullopt;
