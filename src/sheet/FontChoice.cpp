@@ -33,7 +33,8 @@ gdi::LOGFONT DialogFontDescription()
 {
     gdi::LOGFONT description;
     description.lfHeight = gdi::PointsToHeight(kDialogFontPoints);
-    description.lfWeight = gdi::FW_NORMAL;
+    // A dialog template's font carries no weight of its own: 0, drawn as normal.
+    description.lfWeight = gdi::FW_DONTCARE;
     description.lfCharSet = gdi::DEFAULT_CHARSET;
     SetFaceName(description, kDialogFontFace);
     SetFaceName(description, ResolvedFamily(description));

@@ -15,7 +15,7 @@ TEST(FontChoice, StartUpWithoutAFontTakesTheDialogFontAsFound)
     TakeStartUpFont(s);
     ASSERT_TRUE(s.m_pLogFont);
     EXPECT_EQ(s.m_pLogFont->lfHeight, -11);
-    EXPECT_EQ(s.m_pLogFont->lfWeight, 400);
+    EXPECT_EQ(s.m_pLogFont->lfWeight, 0);
     EXPECT_EQ(s.m_pLogFont->lfCharSet, gdi::DEFAULT_CHARSET);
     // The name shown is a face that exists here, and the one the description resolves to.
     EXPECT_FALSE(s.m_strFaceName.empty());
