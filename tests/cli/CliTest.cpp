@@ -74,6 +74,8 @@ TEST(CliOptions, RefusesWhatItCannotUse)
         {"--format", "512"},
         {"--bold=yes"},
         {"--wdl", "a.txt", "--no-wdl"},
+        {"--shadow", "2", "--no-shadow"},
+        {"--outline", "1", "--no-outline"},
         {"stray"},
     };
     for (const auto& args : bad) {
@@ -159,6 +161,33 @@ TEST(Cli, AppliesOptionsInTheDialogsOrder)
     std::set<std::uint8_t> used(bmp.begin() + 1078, bmp.end());
     EXPECT_TRUE(used.count(1) && used.count(2)) << "background 1 and characters 2";
     EXPECT_FALSE(used.count(0));
+}
+
+// A shadow and an outline the settings file has on are turned off by the options: the
+// cell loses the shadow offset and the sheet holds no outline or shadow pixels.
+TEST(Cli, NoShadowAndNoOutlineOverrideTheSettingsFile)
+{
+    ScratchDir dir;
+    WriteBytes(dir.Path("Letterkiln.ini"),
+               "[RESOURCES]\r\nUSESHADOW=1\r\nSHADOWSIZE=5\r\nUSEOUTLINE=1\r\nOUTLINESIZE=2\r\n");
+    const std::vector<std::string> common = {"--colors", "0,15,4,8", "--width", "10"};
+    std::vector<std::string> withEffects = Basic(dir, common);
+    const CliRun on = RunCliWith(withEffects);
+    ASSERT_EQ(on.status, 0) << on.err;
+    EXPECT_NE(on.out.find(", 15, "), std::string::npos) << on.out;
+    const std::string onBmp = ReadBytes(dir.Path("sheet.bmp"));
+    const std::set<std::uint8_t> onUsed(onBmp.begin() + 1078, onBmp.end());
+    // (At this size a 2-pixel pen may cover the character colour entirely.)
+    EXPECT_TRUE(onUsed.count(0) && onUsed.count(4) && onUsed.count(8));
+
+    std::vector<std::string> without = withEffects;
+    without.insert(without.end(), {"--no-shadow", "--no-outline"});
+    const CliRun off = RunCliWith(without);
+    ASSERT_EQ(off.status, 0) << off.err;
+    EXPECT_NE(off.out.find(", 10, "), std::string::npos) << off.out;
+    const std::string offBmp = ReadBytes(dir.Path("sheet.bmp"));
+    const std::set<std::uint8_t> offUsed(offBmp.begin() + 1078, offBmp.end());
+    EXPECT_EQ(offUsed, (std::set<std::uint8_t>{0, 15}));
 }
 
 TEST(Cli, GenerationFailuresExitWithOneAndTheMessage)

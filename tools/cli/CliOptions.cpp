@@ -56,6 +56,8 @@ std::string CliUsage()
            "                      and shadow\n"
            "  --shadow N          draw a drop shadow N pixels down and right (1-15)\n"
            "  --outline N         draw an outline with a pen N pixels wide (1-3)\n"
+           "  --no-shadow, --no-outline\n"
+           "                      draw no shadow, no outline (whatever the settings say)\n"
            "  --width N           the character cell width in pixels\n"
            "  --format F          128, 256 or digits\n"
            "  --out FILE          the sheet bitmap to write\n"
@@ -100,6 +102,8 @@ CliParseResult ParseCliOptions(const std::vector<std::string>& args)
         {"--bold", [&] { o.bold = true; }},
         {"--italic", [&] { o.italic = true; }},
         {"--no-wdl", [&] { o.noWdl = true; }},
+        {"--no-shadow", [&] { o.noShadow = true; }},
+        {"--no-outline", [&] { o.noOutline = true; }},
     };
     const std::map<std::string, Valued, std::less<>> valued = {
         {"--settings", text(o.settingsFile)},
@@ -173,6 +177,10 @@ CliParseResult ParseCliOptions(const std::vector<std::string>& args)
     }
     if (o.noWdl && o.wdlFile)
         return fail("--wdl and --no-wdl exclude each other");
+    if (o.noShadow && o.shadowSize)
+        return fail("--shadow and --no-shadow exclude each other");
+    if (o.noOutline && o.outlineSize)
+        return fail("--outline and --no-outline exclude each other");
     result.options = std::move(o);
     return result;
 }

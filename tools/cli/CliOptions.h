@@ -22,6 +22,8 @@ struct CliOptions {
     std::optional<std::array<std::int32_t, 4>> colors;  // background, characters, outline, shadow
     std::optional<std::int32_t> shadowSize;
     std::optional<std::int32_t> outlineSize;
+    bool noShadow = false;   // turn off a shadow the settings file has on
+    bool noOutline = false;  // likewise the outline
     std::optional<std::int32_t> charWidth;
     std::optional<std::int32_t> format;
     std::optional<std::string> outputFile;

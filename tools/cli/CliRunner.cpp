@@ -110,6 +110,10 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
         settings.m_bUseOutline = 1;
         settings.m_nOutlineSize = *options.outlineSize;
     }
+    if (options.noShadow)
+        settings.m_bUseShadow = 0;
+    if (options.noOutline)
+        settings.m_bUseOutline = 0;
     if (options.charWidth)
         settings.m_nCharWidth = *options.charWidth;
     if (options.format)
