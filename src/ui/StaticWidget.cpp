@@ -27,10 +27,19 @@ void StaticWidget::mousePressEvent(QMouseEvent* event)
     event->accept();
 }
 
+bool StaticWidget::InClientArea(const QMouseEvent& event) const
+{
+    return contentsRect().contains(event.position().toPoint());
+}
+
 void StaticWidget::mouseReleaseEvent(QMouseEvent* event)
 {
     CWnd* wnd = LinkedWnd();
     if (wnd && event->button() == Qt::LeftButton) {
+        // The press grabs the mouse, so the release can lie anywhere; a control hears only
+        // what happens over its client area, not over its frame or beyond it.
+        if (!InClientArea(*event))
+            return;
         Message msg = MouseMessage(MessageKind::LButtonUp, *event, *wnd);
         wnd->DeliverMessage(msg);
         return;
@@ -42,6 +51,8 @@ void StaticWidget::mouseDoubleClickEvent(QMouseEvent* event)
 {
     CWnd* wnd = LinkedWnd();
     if (wnd && event->button() == Qt::LeftButton) {
+        if (!InClientArea(*event))
+            return;
         Message msg = MouseMessage(MessageKind::LButtonDblClk, *event, *wnd);
         wnd->DeliverMessage(msg);
         return;

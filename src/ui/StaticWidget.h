@@ -1,7 +1,7 @@
 #pragma once
 // The widget of a plain static control: an optional sunken edge or border, custom
 // painting through the attached object's paint handler and, with the notify style, mouse
-// releases and double clicks delivered to that object.
+// releases and double clicks over the client area delivered to that object.
 
 #include "ui/WndLink.h"
 
@@ -18,6 +18,9 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    bool InClientArea(const QMouseEvent& event) const;
 };
 
 } // namespace ui

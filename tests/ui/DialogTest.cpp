@@ -253,6 +253,46 @@ TEST_F(DialogTest, NotifyStaticGetsMouseMessagesInClientCoordinates)
     EXPECT_TRUE(sawDouble);
 }
 
+TEST_F(DialogTest, NotifyStaticHearsOnlyWhatHappensOverItsClientArea)
+{
+    // The swatch's sunken edge and border take 2 pixels on each side.
+    QWidget* swatch = uitest::Widget(dialog, kSwatch);
+    CRect client;
+    dialog.m_swatch.GetClientRect(&client);
+    const int w = swatch->width();
+    const int h = swatch->height();
+    const struct {
+        QPoint release;  // widget coordinates; every press is inside the client area
+        bool heard;
+    } cases[] = {
+        {{2, 2}, true},
+        {{2 + client.Width() - 1, 2 + client.Height() - 1}, true},
+        {{1, 5}, false},          // on the frame
+        {{5, h - 1}, false},      // on the frame
+        {{w + 20, 5}, false},     // dragged off the control
+        {{5, -30}, false},
+    };
+    for (const auto& c : cases) {
+        dialog.m_swatch.mouse.clear();
+        QTest::mousePress(swatch, Qt::LeftButton, {}, QPoint(6, 6));
+        QTest::mouseRelease(swatch, Qt::LeftButton, {}, c.release);
+        const auto& mouse = dialog.m_swatch.mouse;
+        if (c.heard) {
+            ASSERT_EQ(mouse.size(), 1u) << c.release.x() << "," << c.release.y();
+            EXPECT_EQ(mouse[0].x, c.release.x() - 2);
+            EXPECT_EQ(mouse[0].y, c.release.y() - 2);
+        } else {
+            EXPECT_TRUE(mouse.empty()) << c.release.x() << "," << c.release.y();
+        }
+    }
+
+    // A double click on the frame is not the control's either.
+    dialog.m_swatch.mouse.clear();
+    QTest::mouseDClick(swatch, Qt::LeftButton, {}, QPoint(w - 1, 5));
+    for (const Message& m : dialog.m_swatch.mouse)
+        EXPECT_NE(m.kind, MessageKind::LButtonDblClk);
+}
+
 TEST_F(DialogTest, MoveWindowSizesTheWindowInOneStepAndSendsOneSize)
 {
     CRect before;
