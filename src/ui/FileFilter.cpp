@@ -70,4 +70,11 @@ std::string CaseInsensitivePattern(std::string_view pattern)
     return out;
 }
 
+std::string DialogPattern(std::string_view pattern)
+{
+    if (pattern == "*.*")
+        return "*";
+    return CaseInsensitivePattern(pattern);
+}
+
 } // namespace ui

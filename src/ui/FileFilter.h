@@ -21,4 +21,9 @@ std::vector<FileFilter> ParseFileFilter(std::string_view filter);
 // A wildcard pattern that matches letters of either case: "*.bmp" gives "*.[bB][mM][pP]".
 std::string CaseInsensitivePattern(std::string_view pattern);
 
+// A filter pattern as the file dialog here must match it: letters of either case, and
+// "*.*" (every file, in the filters' own convention) as "*", which also matches names
+// without a dot.
+std::string DialogPattern(std::string_view pattern);
+
 } // namespace ui

@@ -29,14 +29,15 @@ QWidget* OwnerWidget(CWnd* owner)
 QString ToQt(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // Qt's filter strings: "description (patterns)"; the patterns match either letter case,
-// as file names do on the platform the filters were written for.
+// as file names do on the platform the filters were written for, and "*.*" matches
+// every file there.
 QStringList NameFilters(const std::string& filter)
 {
     QStringList filters;
     for (const FileFilter& f : ParseFileFilter(filter)) {
         QStringList patterns;
         for (const std::string& p : f.patterns)
-            patterns << ToQt(CaseInsensitivePattern(p));
+            patterns << ToQt(DialogPattern(p));
         filters << ToQt(f.description) + QStringLiteral(" (") + patterns.join(' ') + ')';
     }
     return filters;

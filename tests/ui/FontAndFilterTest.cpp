@@ -4,6 +4,7 @@
 #include "ui/FileFilter.h"
 #include "ui/LogFontConversion.h"
 
+#include <QDir>
 #include <QFontInfo>
 #include <QFontMetrics>
 
@@ -128,6 +129,26 @@ TEST(FileFilter, PairsUpToTheEmptyDescription)
     EXPECT_TRUE(ParseFileFilter("No pattern|").empty());
     EXPECT_EQ(CaseInsensitivePattern("*.bmp"), "*.[bB][mM][pP]");
     EXPECT_EQ(CaseInsensitivePattern("*.*"), "*.*");
+}
+
+TEST(FileFilter, DialogPatternsMatchAsTheFiltersMean)
+{
+    const struct {
+        const char* pattern;
+        const char* name;
+        bool matches;
+    } cases[] = {
+        {"*.*", "Sheet", true},  // every file, a name without a dot included
+        {"*.*", "Sheet.bmp", true},
+        {"*.bmp", "SHEET.BMP", true},
+        {"*.bmp", "Sheet", false},
+        {"*.pcx", "colours.pcx.bak", false},
+        {"*.raw", "pal.Raw", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(QDir::match(QString::fromStdString(DialogPattern(c.pattern)), c.name), c.matches)
+            << c.pattern << " against " << c.name;
+    }
 }
 
 TEST(AppTitle, ExecutableNameWithoutItsExtension)

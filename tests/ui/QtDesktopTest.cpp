@@ -98,6 +98,7 @@ TEST(QtDesktop, OpenFileDialogStartsAtTheInitialNameAndKeepsTheWorkingDirectory)
         EXPECT_TRUE(d.nameFilters()[0].startsWith("All Palette Files (*.raw;*.lmp;*.pcx)"));
         EXPECT_TRUE(d.nameFilters()[0].contains("*.[pP][cC][xX]"));
         EXPECT_TRUE(d.nameFilters()[0].startsWith(d.selectedNameFilter()));
+        EXPECT_EQ(d.nameFilters()[1], QStringLiteral("All Files (*.*) (*)"));
         d.selectFile("Colours.PCX");
         QMetaObject::invokeMethod(&d, "accept", Qt::DirectConnection);
     });
