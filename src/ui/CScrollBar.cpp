@@ -12,9 +12,7 @@ ScrollBarWidget* BarOf(QWidget* widget) { return dynamic_cast<ScrollBarWidget*>(
 void CScrollBar::SetScrollRange(int minPos, int maxPos, bool redraw)
 {
     if (ScrollBarWidget* bar = BarOf(GetSafeWidget())) {
-        const int position = bar->value();
-        bar->setRange(minPos, std::max(minPos, maxPos));
-        bar->SetPositionQuietly(std::clamp(position, bar->minimum(), bar->maximum()));
+        bar->SetRangeQuietly(minPos, std::max(minPos, maxPos));
         if (redraw)
             bar->update();
     }

@@ -13,6 +13,7 @@ ScrollBarWidget::ScrollBarWidget(Qt::Orientation orientation, QWidget* parent)
     setRange(0, 0);
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { OnAction(action); });
     connect(this, &QAbstractSlider::sliderReleased, this, [this] { OnReleased(); });
+    connect(this, &QAbstractSlider::valueChanged, this, [this](int value) { OnValueChanged(value); });
 }
 
 std::optional<UINT> ScrollBarWidget::ScrollCodeOf(int action)
@@ -35,7 +36,31 @@ void ScrollBarWidget::SetPositionQuietly(int position)
     m_quiet = true;
     setValue(position);
     setSliderPosition(value());
+    m_position = value();
     m_quiet = outer;
+}
+
+void ScrollBarWidget::SetRangeQuietly(int minimum, int maximum)
+{
+    const bool outer = m_quiet;
+    m_quiet = true;
+    setRange(minimum, maximum);
+    m_position = value();
+    m_quiet = outer;
+}
+
+void ScrollBarWidget::OnValueChanged(int value)
+{
+    if (m_quiet) {
+        m_position = value;
+        return;
+    }
+    // Actions come through OnAction and leave the value alone; what changes it directly is
+    // a jump such as the context menu's "Scroll here". Put the bar back and let the handler
+    // decide, as for a thumb released at that position.
+    SetPositionQuietly(m_position);
+    Deliver(SB_THUMBPOSITION, value);
+    Deliver(SB_ENDSCROLL, 0);
 }
 
 void ScrollBarWidget::OnAction(int action)

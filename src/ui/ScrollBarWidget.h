@@ -18,6 +18,8 @@ public:
 
     // Sets the position without raising any scroll code.
     void SetPositionQuietly(int position);
+    // Sets the range (the position kept inside it) without raising any scroll code.
+    void SetRangeQuietly(int minimum, int maximum);
 
     // The scroll code of a slider action; empty for actions that have none.
     static std::optional<UINT> ScrollCodeOf(int action);
@@ -30,9 +32,11 @@ protected:
 private:
     void OnAction(int action);
     void OnReleased();
+    void OnValueChanged(int value);
     void Deliver(UINT code, int position);
 
     bool m_quiet = false;
+    int m_position = 0;  // the position as the handlers last left it
 };
 
 } // namespace ui

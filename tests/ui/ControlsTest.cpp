@@ -10,12 +10,15 @@
 #include "ui/ScrollBarWidget.h"
 #include "ui/UpDownWidget.h"
 
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionSlider>
 #include <QTest>
+#include <QTimer>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -324,6 +327,59 @@ TEST_F(ControlsTest, DraggingTheThumbTracksThenSetsThePosition)
     EXPECT_EQ(dialog.m_vert.GetScrollPos(), before);
     EXPECT_EQ(dialog.m_vert.codes.front().code, SB_THUMBTRACK);
     EXPECT_TRUE(dialog.m_horz.codes.empty());
+}
+
+// Opens the bar's context menu at point and chooses its entry "Scroll here".
+void ScrollHere(QScrollBar* bar, QPoint point)
+{
+    bool chosen = false;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        for (QAction* action : menu->actions()) {
+            if (action->text() == QStringLiteral("Scroll here")) {
+                menu->setActiveAction(action);
+                chosen = true;
+                QTest::keyClick(menu, Qt::Key_Return);
+                return;
+            }
+        }
+        menu->close();
+    });
+    QContextMenuEvent event(QContextMenuEvent::Mouse, point, bar->mapToGlobal(point));
+    QApplication::sendEvent(bar, &event);
+    ASSERT_TRUE(chosen);
+}
+
+TEST_F(ControlsTest, ScrollHereReachesTheBarAsAThumbPosition)
+{
+    auto* bar = dynamic_cast<ScrollBarWidget*>(uitest::Widget(dialog, kHorz));
+    ASSERT_NE(bar, nullptr);
+    dialog.m_horz.SetScrollPos(100);
+    const QPoint farRight(bar->width() * 3 / 4, bar->height() / 2);
+
+    // The handler hears the jump; one that ignores it keeps the bar where it was.
+    ScrollHere(bar, farRight);
+    const auto& codes = dialog.m_horz.codes;
+    ASSERT_EQ(codes.size(), 2u);
+    EXPECT_EQ(codes[0].code, SB_THUMBPOSITION);
+    EXPECT_GT(codes[0].pos, 500u);
+    EXPECT_EQ(codes[1], (Code{SB_ENDSCROLL, 0}));
+    EXPECT_EQ(dialog.m_horz.GetScrollPos(), 100);
+
+    // One that follows moves it there.
+    dialog.m_horz.follow = true;
+    dialog.m_horz.codes.clear();
+    ScrollHere(bar, farRight);
+    ASSERT_FALSE(codes.empty());
+    EXPECT_EQ(dialog.m_horz.GetScrollPos(), int(codes[0].pos));
+
+    // A new range that cuts the position off moves the bar without any code.
+    dialog.m_horz.codes.clear();
+    dialog.m_horz.SetScrollRange(0, 50);
+    EXPECT_EQ(dialog.m_horz.GetScrollPos(), 50);
+    EXPECT_TRUE(codes.empty());
 }
 
 TEST_F(ControlsTest, DisabledScrollBarTakesNoInput)
