@@ -26,6 +26,15 @@ QWidget* OwnerWidget(CWnd* owner)
                                              : QApplication::activeWindow();
 }
 
+// The platform leaves activation to the window manager when a modal window closes, and
+// without one no window is active afterwards: keys went nowhere until a click. The owner
+// takes activation back, so that the keys reach the control the program gave the focus.
+void Reactivate(QWidget* owner)
+{
+    if (owner && owner->isVisible())
+        owner->activateWindow();
+}
+
 QString ToQt(const std::string& s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 // Qt's filter strings: "description (patterns)"; the patterns match either letter case,
@@ -47,7 +56,8 @@ QStringList NameFilters(const std::string& filter)
 
 int QtDesktop::MessageBox(CWnd* owner, const MessageBoxRequest& request)
 {
-    QMessageBox box(OwnerWidget(owner));
+    QWidget* ownerWidget = OwnerWidget(owner);
+    QMessageBox box(ownerWidget);
     box.setWindowTitle(ToQt(request.caption));
     box.setText(ToQt(request.text));
     box.setTextFormat(Qt::PlainText);
@@ -57,16 +67,19 @@ int QtDesktop::MessageBox(CWnd* owner, const MessageBoxRequest& request)
         QPushButton* no = box.addButton(QMessageBox::No);
         box.setDefaultButton(request.defaultButton == IDNO ? no : yes);
         box.exec();
+        Reactivate(ownerWidget);
         return box.clickedButton() == yes ? IDYES : IDNO;
     }
     box.setDefaultButton(box.addButton(QMessageBox::Ok));
     box.exec();
+    Reactivate(ownerWidget);
     return IDOK;
 }
 
 std::optional<std::string> QtDesktop::GetOpenFileName(CWnd* owner, const OpenFileRequest& request)
 {
-    QFileDialog dialog(OwnerWidget(owner));
+    QWidget* ownerWidget = OwnerWidget(owner);
+    QFileDialog dialog(ownerWidget);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setOption(QFileDialog::HideNameFilterDetails, true);
@@ -84,14 +97,17 @@ std::optional<std::string> QtDesktop::GetOpenFileName(CWnd* owner, const OpenFil
     } else {
         dialog.setDirectory(QDir::current());
     }
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    Reactivate(ownerWidget);
+    if (!accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return QFileInfo(dialog.selectedFiles().front()).absoluteFilePath().toUtf8().toStdString();
 }
 
 std::optional<Desktop::FontChoice> QtDesktop::ChooseFont(CWnd* owner, const FontRequest& request)
 {
-    QFontDialog dialog(OwnerWidget(owner));
+    QWidget* ownerWidget = OwnerWidget(owner);
+    QFontDialog dialog(ownerWidget);
     QFontDialog::FontDialogOptions options = QFontDialog::DontUseNativeDialog |
                                              QFontDialog::ScalableFonts;
     if (request.fixedPitchOnly)
@@ -105,7 +121,9 @@ std::optional<Desktop::FontChoice> QtDesktop::ChooseFont(CWnd* owner, const Font
             start.setPointSizeF(tenths / 10.0);
         dialog.setCurrentFont(start);
     }
-    if (dialog.exec() != QDialog::Accepted)
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    Reactivate(ownerWidget);
+    if (!accepted)
         return std::nullopt;
     const QFont chosen = dialog.selectedFont();
     FontChoice choice;
@@ -129,6 +147,8 @@ int QtDesktop::RunModal(CDialog& dialog)
     dialog.ShowModal();
     if (!dialog.IsEnded())
         dialog.GetDialogWidget()->exec();
+    if (QWidget* widget = dialog.GetDialogWidget())
+        Reactivate(widget->parentWidget());
     return dialog.GetModalResult();
 }
 

@@ -162,6 +162,32 @@ constexpr ControlTemplate kModalControls[] = {
 constexpr DialogTemplate kModalTemplate{907, "Modal", 70, 30, "MS Sans Serif", 8,
                                         DS_MODALFRAME | WS_CAPTION | WS_SYSMENU, kModalControls};
 
+TEST(QtDesktop, TheOwnerIsActiveAgainWhenADialogCloses)
+{
+    QtDesktop desktop;
+    Desktop* previous = Desktop::Install(&desktop);
+    CDialog owner(&kModalTemplate);
+    ASSERT_TRUE(owner.BeginModal());
+    owner.ShowModal();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), owner.GetDialogWidget());
+
+    const std::function<void()> requests[] = {
+        [&] { desktop.MessageBox(&owner, {"Please enter an integer.", "ui_tests"}); },
+        [&] { desktop.GetOpenFileName(&owner, {}); },
+        [&] { desktop.ChooseFont(&owner, {}); },
+        [&] { CDialog(&kModalTemplate, &owner).DoModal(); },
+    };
+    for (std::size_t i = 0; i < std::size(requests); ++i) {
+        WhenOpen<QDialog>([](QDialog& d) { d.reject(); });
+        requests[i]();
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), owner.GetDialogWidget()) << "request " << i;
+    }
+    owner.EndDialog(IDCANCEL);
+    Desktop::Install(previous);
+}
+
 TEST(QtDesktop, RunsADialogInItsOwnModalLoopUntilEndDialog)
 {
     QtDesktop desktop;
