@@ -7,8 +7,19 @@
 
 #include <QDebug>
 #include <QLineEdit>
+#include <QString>
 
 namespace ui {
+namespace {
+
+// The text a control shows for value: the controls hold Unicode, so bytes that are not
+// UTF-8 come back as replacement characters.
+std::string AsShown(const std::string& value)
+{
+    return QString::fromUtf8(value.data(), qsizetype(value.size())).toUtf8().toStdString();
+}
+
+} // namespace
 
 CDataExchange::CDataExchange(CWnd* dialog, bool saveAndValidate)
     : m_bSaveAndValidate(saveAndValidate), m_pDlgWnd(dialog)
@@ -52,8 +63,12 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value)
     if (!control)
         return;
     if (pDX->m_bSaveAndValidate) {
-        value = control->GetWindowText();
-    } else if (control->GetWindowText() != value) {
+        // A field that still shows the member keeps the member's own bytes, so reading the
+        // controls never rewrites text that is not UTF-8 (a path from the settings file).
+        std::string text = control->GetWindowText();
+        if (text != AsShown(value))
+            value = std::move(text);
+    } else if (control->GetWindowText() != AsShown(value)) {
         // Writing only what differs keeps the caret and selection of an unchanged field.
         control->SetWindowText(value);
     }

@@ -89,6 +89,25 @@ TEST(DataExchange, LoadWritesMembersAndSaveReadsThemBack)
     EXPECT_TRUE(desktop.Requests().empty());
 }
 
+TEST(DataExchange, ReadingAnUntouchedFieldKeepsTextThatIsNotUtf8)
+{
+    uitest::TestDesktop desktop;
+    ExchangeDialog dialog;
+    const std::string latin1Path = "/data/caf\xE9.pcx";  // as a settings file may hold it
+    dialog.m_strName = latin1Path;
+    uitest::Open(dialog);
+    ASSERT_TRUE(dialog.UpdateData(true));
+    EXPECT_EQ(dialog.m_strName, latin1Path);
+    dialog.UpdateData(false);
+    ASSERT_TRUE(dialog.UpdateData(true));
+    EXPECT_EQ(dialog.m_strName, latin1Path);
+
+    // What the user puts in the field is taken.
+    dialog.GetDlgItem(kName)->SetWindowText("/data/caf\xC3\xA9.pcx");
+    ASSERT_TRUE(dialog.UpdateData(true));
+    EXPECT_EQ(dialog.m_strName, "/data/caf\xC3\xA9.pcx");
+}
+
 TEST(DataExchange, CheckBoxFlagsOutsideZeroToTwoBecomeZero)
 {
     uitest::TestDesktop desktop;
