@@ -19,6 +19,13 @@ std::string AsShown(const std::string& value)
     return QString::fromUtf8(value.data(), qsizetype(value.size())).toUtf8().toStdString();
 }
 
+// The control an exchange step works on; null once the exchange has failed or when the
+// dialog has no such control.
+CWnd* ExchangedControl(CDataExchange* pDX, int id)
+{
+    return pDX->Failed() ? nullptr : pDX->PrepareCtrl(id);
+}
+
 } // namespace
 
 CDataExchange::CDataExchange(CWnd* dialog, bool saveAndValidate)
@@ -57,9 +64,7 @@ void DDX_Control(CDataExchange* pDX, int id, CWnd& control)
 
 void DDX_Text(CDataExchange* pDX, int id, std::string& value)
 {
-    if (pDX->Failed())
-        return;
-    CWnd* control = pDX->PrepareCtrl(id);
+    CWnd* control = ExchangedControl(pDX, id);
     if (!control)
         return;
     if (pDX->m_bSaveAndValidate) {
@@ -76,9 +81,7 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value)
 
 void DDX_Text(CDataExchange* pDX, int id, std::int32_t& value)
 {
-    if (pDX->Failed())
-        return;
-    CWnd* control = pDX->PrepareCtrl(id);
+    CWnd* control = ExchangedControl(pDX, id);
     if (!control)
         return;
     if (!pDX->m_bSaveAndValidate) {
@@ -97,9 +100,7 @@ void DDX_Text(CDataExchange* pDX, int id, std::int32_t& value)
 
 void DDX_Check(CDataExchange* pDX, int id, std::int32_t& value)
 {
-    if (pDX->Failed())
-        return;
-    CWnd* control = pDX->PrepareCtrl(id);
+    CWnd* control = ExchangedControl(pDX, id);
     if (!control)
         return;
     if (pDX->m_bSaveAndValidate) {
