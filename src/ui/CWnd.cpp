@@ -397,22 +397,23 @@ void CWnd::OnSysCommand(UINT id, LPARAM lParam)
     DefaultMessage(msg);
 }
 
-void CWnd::OnLButtonUp(UINT flags, CPoint point)
+void CWnd::DefaultMouseMessage(MessageKind kind, UINT flags, CPoint point)
 {
-    Message msg{MessageKind::LButtonUp};
+    Message msg{kind};
     msg.param = flags;
     msg.x = point.x;
     msg.y = point.y;
     DefaultMessage(msg);
 }
 
+void CWnd::OnLButtonUp(UINT flags, CPoint point)
+{
+    DefaultMouseMessage(MessageKind::LButtonUp, flags, point);
+}
+
 void CWnd::OnLButtonDblClk(UINT flags, CPoint point)
 {
-    Message msg{MessageKind::LButtonDblClk};
-    msg.param = flags;
-    msg.x = point.x;
-    msg.y = point.y;
-    DefaultMessage(msg);
+    DefaultMouseMessage(MessageKind::LButtonDblClk, flags, point);
 }
 
 HICON CWnd::OnQueryDragIcon()

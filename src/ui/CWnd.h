@@ -105,6 +105,8 @@ protected:
 
     // What default processing does for this kind of window.
     virtual void DefaultMessage(const Message& msg);
+    // Default processing of a mouse message at a client point.
+    void DefaultMouseMessage(MessageKind kind, UINT flags, CPoint point);
 
     CWnd* m_parent = nullptr;
 
