@@ -57,7 +57,7 @@ FontSheetSettings SheetSettings(int points, int shadow, int outline)
 {
     FontSheetSettings s;
     TakeChosenFont(s, ChosenFontDescription("DejaVu Sans", points, false, false), points);
-    UpdateFontMetrics(s, true);
+    UpdateFontMetrics(s, CellWidthRule::Widest);
     s.m_nFormat = kFormat256;
     s.m_palette[3] = s.m_palette[4] = s.m_palette[5] = 255;  // characters white
     s.m_palette[6] = 170;                                     // outline
@@ -77,7 +77,7 @@ void BM_PreviewPaint(benchmark::State& state)
     auto surface = gdi::Surface::Create(kPreviewWidth, kPreviewHeight);
     for (auto _ : state) {
         gdi::DeviceContext dc(*surface);
-        RenderGlyphs(dc, s, surface->Bounds(), true);
+        RenderGlyphs(dc, s, surface->Bounds(), RenderMode::Preview);
         benchmark::DoNotOptimize(surface->Bits());
     }
 }
@@ -103,7 +103,7 @@ void BM_Sheet(benchmark::State& state)
     for (auto _ : state) {
         auto surface = gdi::Surface::Create(std::int32_t(layout.drawWidth), std::int32_t(layout.sheetHeight));
         gdi::DeviceContext dc(*surface);
-        RenderGlyphs(dc, s, surface->Bounds(), false);
+        RenderGlyphs(dc, s, surface->Bounds(), RenderMode::Sheet);
         benchmark::DoNotOptimize(surface->Bits());
     }
 }
@@ -135,7 +135,7 @@ struct DrawnSheet {
         const SheetLayout layout = ComputeSheetLayout(settings);
         surface = gdi::Surface::Create(std::int32_t(layout.sheetWidth), std::int32_t(layout.sheetHeight));
         gdi::DeviceContext dc(*surface);
-        RenderGlyphs(dc, settings, surface->Bounds(), false);
+        RenderGlyphs(dc, settings, surface->Bounds(), RenderMode::Sheet);
         indexes.resize(std::size_t(surface->Width()) * std::size_t(surface->Height()));
         MapToPaletteIndexes(*surface, settings, indexes.data());
     }
@@ -177,9 +177,10 @@ void BM_WriteBmp(benchmark::State& state)
     DrawnSheet sheet;
     const std::string path = BenchFile();
     for (auto _ : state) {
-        const bool ok = WriteSheetBitmap(path, sheet.surface->Height(), sheet.surface->Width(),
-                                         sheet.settings.m_palette, sheet.indexes);
-        if (!ok)
+        const Status written = WriteSheetBitmap(
+            path, {.width = sheet.surface->Width(), .height = sheet.surface->Height()},
+            sheet.settings.m_palette, sheet.indexes);
+        if (!written)
             state.SkipWithError("write failed");
     }
     std::remove(path.c_str());

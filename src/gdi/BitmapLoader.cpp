@@ -1,5 +1,7 @@
 #include "gdi/BitmapLoader.h"
 
+#include "base/RegularFile.h"
+
 #include <cstdio>
 #include <cstring>
 #include <limits>
@@ -121,32 +123,16 @@ std::unique_ptr<Surface> LoadBitmapBytes(const std::uint8_t* data, std::size_t s
     return surface;
 }
 
-std::unique_ptr<Surface> LoadBitmapFile(const std::string& path)
+Result<std::unique_ptr<Surface>> LoadBitmapFile(const std::string& path)
 {
-    std::FILE* file = std::fopen(path.c_str(), "rb");
-    if (!file)
-        return nullptr;
-    std::vector<std::uint8_t> bytes;
-    std::uint8_t chunk[65536];
-    bool ok = true;
-    for (;;) {
-        const std::size_t got = std::fread(chunk, 1, sizeof(chunk), file);
-        if (got > 0) {
-            if (bytes.size() + got > kMaxFileBytes) {
-                ok = false;
-                break;
-            }
-            bytes.insert(bytes.end(), chunk, chunk + got);
-        }
-        if (got < sizeof(chunk)) {
-            ok = !std::ferror(file);
-            break;
-        }
-    }
-    std::fclose(file);
-    if (!ok)
-        return nullptr;
-    return LoadBitmapBytes(bytes.data(), bytes.size());
+    Result<std::string> bytes = ReadRegularFile(path, kMaxFileBytes);
+    if (!bytes)
+        return bytes.Error();
+    std::unique_ptr<Surface> surface =
+        LoadBitmapBytes(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+    if (!surface)
+        return Failure::Because(FileStep::Read, "Not a bitmap this program can read");
+    return surface;
 }
 
 } // namespace gdi

@@ -1,15 +1,13 @@
 #include "settings/PrivateProfile.h"
 
-#include "sheet/AtomicFile.h"
-#include "sheet/TextUtil.h"
+#include "base/AtomicFile.h"
+#include "base/RegularFile.h"
+#include "base/TextUtil.h"
 
 #include <cerrno>
 #include <limits>
 #include <utility>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -60,40 +58,8 @@ std::string_view RawValue(std::string_view line)
     return Trim(line.substr(line.find('=') + 1));
 }
 
-// Reads a whole regular file. ENOENT is reported as such so that the caller can treat a
-// missing file as empty; a FIFO or device is refused rather than read, since it could
-// block or never end.
-bool ReadWholeFile(const std::string& path, std::string& text, int& error)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        error = errno;
-        return false;
-    }
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        error = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
-        ::close(fd);
-        return false;
-    }
-    text.clear();
-    char buffer[65536];
-    for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
-        if (got < 0) {
-            if (errno == EINTR || errno == EAGAIN)
-                continue;
-            error = errno;
-            ::close(fd);
-            return false;
-        }
-        if (got == 0)
-            break;
-        text.append(buffer, std::size_t(got));
-    }
-    ::close(fd);
-    return true;
-}
+// Larger files are not settings files of ours; they are refused rather than read.
+constexpr std::size_t kMaxFileBytes = std::size_t(256) << 20;
 
 } // namespace
 
@@ -102,18 +68,20 @@ PrivateProfile::PrivateProfile(std::string path)
 {
 }
 
-bool PrivateProfile::Load()
+Status PrivateProfile::Load()
 {
-    std::string text;
-    int error = 0;
-    m_unreadable = false;
-    if (!ReadWholeFile(m_path, text, error)) {
+    m_loadFailure.reset();
+    Result<std::string> text = ReadRegularFile(m_path, kMaxFileBytes);
+    if (!text) {
         SetText({});
-        m_unreadable = error != ENOENT;
-        return !m_unreadable;
+        // A missing file reads as empty; one that exists but cannot be read is kept safe.
+        if (text.Error().errorNumber == ENOENT)
+            return {};
+        m_loadFailure = text.Error();
+        return text.Error();
     }
-    SetText(text);
-    return true;
+    SetText(*text);
+    return {};
 }
 
 void PrivateProfile::SetText(std::string_view text)
@@ -253,10 +221,10 @@ std::string PrivateProfile::Text() const
     return text;
 }
 
-bool PrivateProfile::Save() const
+Status PrivateProfile::Save() const
 {
-    if (m_unreadable)
-        return false;
+    if (m_loadFailure)
+        return *m_loadFailure;
     return ReplaceFileContents(m_path, Text());
 }
 

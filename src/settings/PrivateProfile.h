@@ -5,6 +5,8 @@
 // changed there, and written back as a whole by Save(); lines the program does not touch
 // (comments, other sections, unknown keys) are kept as they stand.
 
+#include "base/Result.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -19,9 +21,9 @@ public:
 
     explicit PrivateProfile(std::string path);
 
-    // Reads the file. A missing file reads as empty and is not an error; false when the
-    // file exists but cannot be read (then Save() refuses, so nothing of it is lost).
-    bool Load();
+    // Reads the file. A missing file reads as empty and is not an error; a failure when
+    // the file exists but cannot be read (then Save() refuses, so nothing of it is lost).
+    Status Load();
     // Replaces the contents with text, as if read from the file (for callers and tests).
     void SetText(std::string_view text);
 
@@ -40,9 +42,9 @@ public:
 
     // The text Save() would write.
     std::string Text() const;
-    // Replaces the file with Text(). False when it cannot, or when Load() found the file
+    // Replaces the file with Text(). Fails when it cannot, or when Load() found the file
     // unreadable.
-    bool Save() const;
+    Status Save() const;
 
     const std::string& Path() const { return m_path; }
 
@@ -61,5 +63,5 @@ private:
     std::vector<Line> m_lines;
     std::string m_lineEnd = "\r\n";
     bool m_bom = false;
-    bool m_unreadable = false;
+    std::optional<Failure> m_loadFailure;
 };

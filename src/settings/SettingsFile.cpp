@@ -1,7 +1,7 @@
 #include "settings/SettingsFile.h"
 
-#include "palette/PaletteReader.h"
-#include "sheet/TextUtil.h"
+#include "base/TextUtil.h"
+#include "sheet/PaletteLoader.h"
 
 #include <algorithm>
 #include <cstring>
@@ -9,82 +9,114 @@
 
 namespace {
 
-// Defaults of the keys when they are missing.
-constexpr std::int32_t kDefaultShadowIndex = 3;
-constexpr std::int32_t kDefaultOutlineIndex = 2;
-constexpr std::int32_t kDefaultForeIndex = 1;
-constexpr std::int32_t kDefaultBackIndex = 0;
-constexpr std::int32_t kDefaultFontWidth = -1;
+// How a key's value enters the record.
+enum class KeyKind {
+    Text,        // a path, kept as read
+    ColorIndex,  // clamped to 0-255: a hand-edited file may hold anything
+    Number,      // kept as read
+    Format,      // handed back to the caller (SetFormat), written from m_nFormat
+    FontWidth,   // handed back as read; m_nCharWidth takes it, 0 when below zero
+};
 
-// A colour index addresses one of the 256 palette entries; a hand-edited file may hold
-// anything, so it is held to that range where it enters.
-std::int32_t ColorIndex(const PrivateProfile& profile, std::string_view key, std::int32_t def)
-{
-    return std::clamp(profile.GetInt(kSettingsSection, key, def), 0, kPaletteEntries - 1);
-}
+// Keys 1-15, in the order the file holds them.
+struct RecordKey {
+    std::string_view name;
+    KeyKind kind;
+    std::string FontSheetSettings::*text;
+    std::int32_t FontSheetSettings::*number;
+    std::int32_t def;
+};
 
-std::int32_t Number(const PrivateProfile& profile, std::string_view key, std::int32_t def)
-{
-    return profile.GetInt(kSettingsSection, key, def);
-}
+constexpr std::int32_t kMissingFontWidth = -1;
 
+const RecordKey kRecordKeys[] = {
+    {"PALETTEFILE", KeyKind::Text, &FontSheetSettings::m_strPaletteFile, nullptr, 0},
+    {"WDLFILE", KeyKind::Text, &FontSheetSettings::m_strWdlFile, nullptr, 0},
+    {"OUTPUTFILE", KeyKind::Text, &FontSheetSettings::m_strOutputFile, nullptr, 0},
+    {"SCOLOR", KeyKind::ColorIndex, nullptr, &FontSheetSettings::m_nShadowIndex, kDefaultShadowIndex},
+    {"OCOLOR", KeyKind::ColorIndex, nullptr, &FontSheetSettings::m_nOutlineIndex, kDefaultOutlineIndex},
+    {"FGCOLOR", KeyKind::ColorIndex, nullptr, &FontSheetSettings::m_nForeIndex, kDefaultForeIndex},
+    {"BGCOLOR", KeyKind::ColorIndex, nullptr, &FontSheetSettings::m_nBackIndex, kDefaultBackIndex},
+    {"USESHADOW", KeyKind::Number, nullptr, &FontSheetSettings::m_bUseShadow, 0},
+    {"USEOUTLINE", KeyKind::Number, nullptr, &FontSheetSettings::m_bUseOutline, 0},
+    {"SHADOWSIZE", KeyKind::Number, nullptr, &FontSheetSettings::m_nShadowSize, 1},
+    {"OUTLINESIZE", KeyKind::Number, nullptr, &FontSheetSettings::m_nOutlineSize, 1},
+    {"GENWDL", KeyKind::Number, nullptr, &FontSheetSettings::m_bGenerateWdl, 1},
+    {"FORMAT", KeyKind::Format, nullptr, &FontSheetSettings::m_nFormat, kFormat128},
+    {"FIXEDONLY", KeyKind::Number, nullptr, &FontSheetSettings::m_bFixedOnly, 0},
+    {"FONTWIDTH", KeyKind::FontWidth, nullptr, &FontSheetSettings::m_nCharWidth, kMissingFontWidth},
+};
+
+// Keys 17-29: the numeric fields of the font description, after FACENAME (key 16).
 // One-byte fields keep the low eight bits of the number read.
-std::uint8_t Byte(const PrivateProfile& profile, std::string_view key, std::int32_t def)
-{
-    return std::uint8_t(std::uint32_t(Number(profile, key, def)) & 0xFF);
-}
+struct FontKey {
+    std::string_view name;
+    std::int32_t gdi::LOGFONT::*number;
+    std::uint8_t gdi::LOGFONT::*byte;
+    std::int32_t def;
+};
 
-void ResetColorIndexes(FontSheetSettings& settings)
-{
-    settings.m_nBackIndex = kDefaultBackIndex;
-    settings.m_nForeIndex = kDefaultForeIndex;
-    settings.m_nOutlineIndex = kDefaultOutlineIndex;
-    settings.m_nShadowIndex = kDefaultShadowIndex;
-}
+const FontKey kFontKeys[] = {
+    {"HEIGHT", &gdi::LOGFONT::lfHeight, nullptr, 8},
+    {"WIDTH", &gdi::LOGFONT::lfWidth, nullptr, 8},
+    {"ESCAPEMENT", &gdi::LOGFONT::lfEscapement, nullptr, 0},
+    {"ORIENTATION", &gdi::LOGFONT::lfOrientation, nullptr, 0},
+    {"WEIGHT", &gdi::LOGFONT::lfWeight, nullptr, gdi::FW_NORMAL},
+    {"ITALIC", nullptr, &gdi::LOGFONT::lfItalic, 0},
+    {"UNDERLINE", nullptr, &gdi::LOGFONT::lfUnderline, 0},
+    {"STRIKE", nullptr, &gdi::LOGFONT::lfStrikeOut, 0},
+    {"CHARSET", nullptr, &gdi::LOGFONT::lfCharSet, gdi::DEFAULT_CHARSET},
+    {"OUTPREC", nullptr, &gdi::LOGFONT::lfOutPrecision, 0},
+    {"CLIPPREC", nullptr, &gdi::LOGFONT::lfClipPrecision, 0},
+    {"QUALITY", nullptr, &gdi::LOGFONT::lfQuality, gdi::PROOF_QUALITY},
+    {"PITCHANDFAMILY", nullptr, &gdi::LOGFONT::lfPitchAndFamily, 0},
+};
+
+constexpr std::string_view kFaceNameKey = "FACENAME";
 
 } // namespace
 
 SettingsReadResult ReadSettings(const PrivateProfile& profile, FontSheetSettings& s)
 {
     SettingsReadResult result;
-    s.m_strPaletteFile = profile.GetString(kSettingsSection, "PALETTEFILE");
-    s.m_strWdlFile = profile.GetString(kSettingsSection, "WDLFILE");
-    s.m_strOutputFile = profile.GetString(kSettingsSection, "OUTPUTFILE");
-
-    s.m_nShadowIndex = ColorIndex(profile, "SCOLOR", kDefaultShadowIndex);
-    s.m_nOutlineIndex = ColorIndex(profile, "OCOLOR", kDefaultOutlineIndex);
-    s.m_nForeIndex = ColorIndex(profile, "FGCOLOR", kDefaultForeIndex);
-    s.m_nBackIndex = ColorIndex(profile, "BGCOLOR", kDefaultBackIndex);
-    s.m_bUseShadow = Number(profile, "USESHADOW", 0);
-    s.m_bUseOutline = Number(profile, "USEOUTLINE", 0);
-    s.m_nShadowSize = Number(profile, "SHADOWSIZE", 1);
-    s.m_nOutlineSize = Number(profile, "OUTLINESIZE", 1);
-    s.m_bGenerateWdl = Number(profile, "GENWDL", 1);
-    result.format = Number(profile, "FORMAT", kFormat128);
-    s.m_bFixedOnly = Number(profile, "FIXEDONLY", 0);
-
-    result.fontWidth = Number(profile, "FONTWIDTH", kDefaultFontWidth);
-    s.m_nCharWidth = std::max(result.fontWidth, 0);
+    for (const RecordKey& key : kRecordKeys) {
+        if (key.kind == KeyKind::Text) {
+            s.*key.text = profile.GetString(kSettingsSection, key.name);
+            continue;
+        }
+        const std::int32_t value = profile.GetInt(kSettingsSection, key.name, key.def);
+        switch (key.kind) {
+        case KeyKind::ColorIndex:
+            s.*key.number = std::clamp(value, 0, kPaletteEntries - 1);
+            break;
+        case KeyKind::Number:
+            s.*key.number = value;
+            break;
+        case KeyKind::Format:
+            result.format = value;
+            break;
+        case KeyKind::FontWidth:
+            result.fontWidth = value;
+            s.*key.number = std::max(value, 0);
+            break;
+        case KeyKind::Text:
+            break;
+        }
+    }
 
     // The profile layer trims values, so a face name of blanks reads as empty: no font.
-    const std::string face = profile.GetString(kSettingsSection, "FACENAME");
+    const std::string face = profile.GetString(kSettingsSection, kFaceNameKey);
     if (!face.empty()) {
         auto font = std::make_unique<gdi::LOGFONT>();
         const std::string cut = CutAtCharacterBoundary(face, gdi::LF_FACESIZE - 1);
         std::memcpy(font->lfFaceName, cut.data(), cut.size());
-        font->lfHeight = Number(profile, "HEIGHT", 8);
-        font->lfWidth = Number(profile, "WIDTH", 8);
-        font->lfEscapement = Number(profile, "ESCAPEMENT", 0);
-        font->lfOrientation = Number(profile, "ORIENTATION", 0);
-        font->lfWeight = Number(profile, "WEIGHT", gdi::FW_NORMAL);
-        font->lfItalic = Byte(profile, "ITALIC", 0);
-        font->lfUnderline = Byte(profile, "UNDERLINE", 0);
-        font->lfStrikeOut = Byte(profile, "STRIKE", 0);
-        font->lfCharSet = Byte(profile, "CHARSET", gdi::DEFAULT_CHARSET);
-        font->lfOutPrecision = Byte(profile, "OUTPREC", 0);
-        font->lfClipPrecision = Byte(profile, "CLIPPREC", 0);
-        font->lfQuality = Byte(profile, "QUALITY", gdi::PROOF_QUALITY);
-        font->lfPitchAndFamily = Byte(profile, "PITCHANDFAMILY", 0);
+        for (const FontKey& key : kFontKeys) {
+            const std::int32_t value = profile.GetInt(kSettingsSection, key.name, key.def);
+            if (key.number)
+                (*font).*key.number = value;
+            else
+                (*font).*key.byte = std::uint8_t(std::uint32_t(value) & 0xFF);
+        }
         s.m_pLogFont = std::move(font);
     }
     return result;
@@ -92,54 +124,35 @@ SettingsReadResult ReadSettings(const PrivateProfile& profile, FontSheetSettings
 
 void WriteSettings(const FontSheetSettings& s, PrivateProfile& profile)
 {
-    const std::string_view sec = kSettingsSection;
-    profile.WriteString(sec, "PALETTEFILE", s.m_strPaletteFile);
-    profile.WriteString(sec, "WDLFILE", s.m_strWdlFile);
-    profile.WriteString(sec, "OUTPUTFILE", s.m_strOutputFile);
-    profile.WriteInt(sec, "SCOLOR", s.m_nShadowIndex);
-    profile.WriteInt(sec, "OCOLOR", s.m_nOutlineIndex);
-    profile.WriteInt(sec, "FGCOLOR", s.m_nForeIndex);
-    profile.WriteInt(sec, "BGCOLOR", s.m_nBackIndex);
-    profile.WriteInt(sec, "USESHADOW", s.m_bUseShadow);
-    profile.WriteInt(sec, "USEOUTLINE", s.m_bUseOutline);
-    profile.WriteInt(sec, "SHADOWSIZE", s.m_nShadowSize);
-    profile.WriteInt(sec, "OUTLINESIZE", s.m_nOutlineSize);
-    profile.WriteInt(sec, "GENWDL", s.m_bGenerateWdl);
-    profile.WriteInt(sec, "FORMAT", s.m_nFormat);
-    profile.WriteInt(sec, "FIXEDONLY", s.m_bFixedOnly);
-    profile.WriteInt(sec, "FONTWIDTH", s.m_nCharWidth);
-
+    for (const RecordKey& key : kRecordKeys) {
+        if (key.kind == KeyKind::Text)
+            profile.WriteString(kSettingsSection, key.name, s.*key.text);
+        else
+            profile.WriteInt(kSettingsSection, key.name, s.*key.number);
+    }
     if (const gdi::LOGFONT* font = s.m_pLogFont.get()) {
         const std::size_t faceLength = ::strnlen(font->lfFaceName, gdi::LF_FACESIZE);
-        profile.WriteString(sec, "FACENAME", std::string_view(font->lfFaceName, faceLength));
-        profile.WriteInt(sec, "HEIGHT", font->lfHeight);
-        profile.WriteInt(sec, "WIDTH", font->lfWidth);
-        profile.WriteInt(sec, "ESCAPEMENT", font->lfEscapement);
-        profile.WriteInt(sec, "ORIENTATION", font->lfOrientation);
-        profile.WriteInt(sec, "WEIGHT", font->lfWeight);
-        profile.WriteInt(sec, "ITALIC", font->lfItalic);
-        profile.WriteInt(sec, "UNDERLINE", font->lfUnderline);
-        profile.WriteInt(sec, "STRIKE", font->lfStrikeOut);
-        profile.WriteInt(sec, "CHARSET", font->lfCharSet);
-        profile.WriteInt(sec, "OUTPREC", font->lfOutPrecision);
-        profile.WriteInt(sec, "CLIPPREC", font->lfClipPrecision);
-        profile.WriteInt(sec, "QUALITY", font->lfQuality);
-        profile.WriteInt(sec, "PITCHANDFAMILY", font->lfPitchAndFamily);
+        profile.WriteString(kSettingsSection, kFaceNameKey,
+                            std::string_view(font->lfFaceName, faceLength));
+        for (const FontKey& key : kFontKeys)
+            profile.WriteInt(kSettingsSection, key.name,
+                             key.number ? (*font).*key.number : (*font).*key.byte);
     }
 }
 
 SettingsReadResult LoadSettingsFile(const std::string& path, FontSheetSettings& settings)
 {
     PrivateProfile profile(path);
-    profile.Load();
+    // A missing or unreadable file: every key takes its default.
+    (void)profile.Load();
     return ReadSettings(profile, settings);
 }
 
-bool SaveSettingsFile(const std::string& path, const FontSheetSettings& settings)
+Status SaveSettingsFile(const std::string& path, const FontSheetSettings& settings)
 {
     PrivateProfile profile(path);
-    if (!profile.Load())
-        return false;
+    if (Status loaded = profile.Load(); !loaded)
+        return loaded;
     WriteSettings(settings, profile);
     return profile.Save();
 }
@@ -151,10 +164,10 @@ StartUpResult LoadSettingsAtStartUp(const std::string& path, FontSheetSettings& 
     settings.m_nFormat = read.format;
     StartUpResult result;
     result.fontWidth = read.fontWidth;
-    result.paletteLoaded = LoadPalette(settings, reporter);
+    result.paletteLoaded = LoadPalette(settings, reporter).Ok();
     if (!result.paletteLoaded) {
         settings.m_strPaletteFile.clear();
-        ResetColorIndexes(settings);
+        settings.ResetColorIndexes();
     }
     return result;
 }

@@ -2,9 +2,10 @@
 // The program's settings file: section RESOURCES of ./Letterkiln.ini, 29 keys, read once
 // at start-up and written once when the program ends.
 
+#include "base/MessageReporter.h"
+#include "base/Result.h"
 #include "settings/PrivateProfile.h"
 #include "sheet/FontSheetSettings.h"
-#include "sheet/MessageReporter.h"
 
 #include <cstdint>
 #include <string>
@@ -31,9 +32,9 @@ void WriteSettings(const FontSheetSettings& settings, PrivateProfile& profile);
 
 // Reads the file at path (missing or unreadable: every key takes its default).
 SettingsReadResult LoadSettingsFile(const std::string& path, FontSheetSettings& settings);
-// Writes the record into the file at path, keeping its other contents; false when the
-// file could not be replaced.
-bool SaveSettingsFile(const std::string& path, const FontSheetSettings& settings);
+// Writes the record into the file at path, keeping its other contents; fails when the
+// file exists but cannot be read, or could not be replaced.
+Status SaveSettingsFile(const std::string& path, const FontSheetSettings& settings);
 
 struct StartUpResult {
     std::int32_t fontWidth = -1;  // FONTWIDTH as read

@@ -1,6 +1,6 @@
 #include "sheet/DefaultFileNames.h"
 
-#include "sheet/TextUtil.h"
+#include "base/TextUtil.h"
 
 #include <cerrno>
 #include <vector>

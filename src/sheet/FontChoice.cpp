@@ -1,9 +1,10 @@
 #include "sheet/FontChoice.h"
 
+#include "base/TextUtil.h"
 #include "gdi/Font.h"
 #include "sheet/FontSheetSettings.h"
-#include "sheet/TextUtil.h"
 
+#include <cmath>
 #include <cstring>
 #include <memory>
 
@@ -75,4 +76,15 @@ void TakeChosenFont(FontSheetSettings& settings, const gdi::LOGFONT& description
     settings.m_nPointSize = points;
     settings.m_bBold = description.lfWeight == gdi::FW_BOLD ? 1 : 0;
     settings.m_bItalic = description.lfItalic != 0 ? 1 : 0;
+}
+
+std::int32_t CurrentPointSize(const FontSheetSettings& settings)
+{
+    const std::int32_t height = settings.m_pLogFont ? settings.m_pLogFont->lfHeight : 0;
+    if (height < 0) {
+        const double points = std::round(-double(height) * 72.0 / gdi::kPixelsPerInch);
+        if (points >= kMinPoints && points <= kMaxPoints)
+            return std::int32_t(points);
+    }
+    return settings.m_nPointSize > 0 ? settings.m_nPointSize : kDialogFontPoints;
 }

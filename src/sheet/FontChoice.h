@@ -12,6 +12,9 @@ struct FontSheetSettings;
 
 constexpr std::string_view kDialogFontFace = "MS Sans Serif";
 constexpr std::int32_t kDialogFontPoints = 8;
+// The sizes a font can be chosen at, in points.
+constexpr std::int32_t kMinPoints = 1;
+constexpr std::int32_t kMaxPoints = 10000;
 
 // The family fontconfig actually resolves the description to.
 std::string ResolvedFamily(const gdi::LOGFONT& description);
@@ -25,6 +28,11 @@ gdi::LOGFONT DialogFontDescription();
 // proof (monochrome) quality. The face is cut to 31 bytes at a character boundary.
 gdi::LOGFONT ChosenFontDescription(std::string_view face, std::int32_t points, bool bold,
                                    bool italic);
+
+// The size a font chooser opens with for the current description: the size of a negative
+// height at 96 pixels per inch when it is within kMinPoints-kMaxPoints, else
+// m_nPointSize when that is positive, else the dialog font's size.
+std::int32_t CurrentPointSize(const FontSheetSettings& settings);
 
 // Start-up: without a description, the dialog's own font becomes m_pLogFont. Then the
 // face name, size (always 8), bold (weight above 400) and italic (the byte as it is)

@@ -16,11 +16,11 @@ FontMeasures MeasureFont(const gdi::LOGFONT& description)
     return measures;
 }
 
-void UpdateFontMetrics(FontSheetSettings& settings, bool setWidth)
+void UpdateFontMetrics(FontSheetSettings& settings, CellWidthRule width)
 {
     assert(settings.m_pLogFont);
     const FontMeasures measures = MeasureFont(*settings.m_pLogFont);
-    if (setWidth)
+    if (width == CellWidthRule::Widest)
         settings.m_nCharWidth = measures.widest;
     settings.m_nCharHeight = measures.height;
 }

@@ -14,6 +14,12 @@ struct FontMeasures {
 
 FontMeasures MeasureFont(const gdi::LOGFONT& description);
 
+// What measuring a font does to the cell width.
+enum class CellWidthRule {
+    Keep,    // m_nCharWidth stays as it is
+    Widest,  // m_nCharWidth becomes the font's widest character
+};
+
 // Measures the font of m_pLogFont (which must exist): sets m_nCharHeight, and
-// m_nCharWidth to the widest character when setWidth is true.
-void UpdateFontMetrics(FontSheetSettings& settings, bool setWidth);
+// m_nCharWidth as the rule says.
+void UpdateFontMetrics(FontSheetSettings& settings, CellWidthRule width);

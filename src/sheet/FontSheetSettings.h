@@ -2,17 +2,13 @@
 // The one record that decides what a character sheet looks like and where it is written.
 
 #include "gdi/GdiTypes.h"
+#include "palette/Palette.h"
 
 #include <array>
 #include <cassert>
 #include <cstdint>
 #include <memory>
 #include <string>
-
-constexpr int kPaletteEntries = 256;
-constexpr int kPaletteBytes = 3 * kPaletteEntries;
-// Entry i at bytes 3i (blue), 3i + 1 (green), 3i + 2 (red).
-using Palette = std::array<std::uint8_t, kPaletteBytes>;
 
 // Sheet formats (m_nFormat).
 enum : std::int32_t {
@@ -25,15 +21,29 @@ enum : std::int32_t {
 constexpr int kCellsPerRow = 32;
 constexpr int kDigitCount = 11;
 
+// The ranges the dialog's controls offer (and the command line accepts).
+constexpr std::int32_t kMinShadowSize = 1;
+constexpr std::int32_t kMaxShadowSize = 15;
+constexpr std::int32_t kMinOutlineSize = 1;
+constexpr std::int32_t kMaxOutlineSize = 3;
+constexpr std::int32_t kMinCharWidth = 1;
+constexpr std::int32_t kMaxCharWidth = 1000;
+
+// The colour indexes of a new record, and after a palette is chosen.
+constexpr std::int32_t kDefaultBackIndex = 0;
+constexpr std::int32_t kDefaultForeIndex = 1;
+constexpr std::int32_t kDefaultOutlineIndex = 2;
+constexpr std::int32_t kDefaultShadowIndex = 3;
+
 struct FontSheetSettings {
     FontSheetSettings();
 
     // Set by code only.
     Palette m_palette{};
-    std::int32_t m_nBackIndex = 0;
-    std::int32_t m_nForeIndex = 1;
-    std::int32_t m_nOutlineIndex = 2;
-    std::int32_t m_nShadowIndex = 3;
+    std::int32_t m_nBackIndex = kDefaultBackIndex;
+    std::int32_t m_nForeIndex = kDefaultForeIndex;
+    std::int32_t m_nOutlineIndex = kDefaultOutlineIndex;
+    std::int32_t m_nShadowIndex = kDefaultShadowIndex;
     std::int32_t m_nFormat = kFormatUnset;
     std::int32_t m_nCharHeight = 0;
     std::array<std::uint8_t, 256> m_charTable{};
@@ -57,6 +67,15 @@ struct FontSheetSettings {
     std::string m_strWdlLine;
     std::int32_t m_nCharWidth = 1;
     std::string m_strPreviewText = "AaBbCcWWW123!:?";
+
+    // The four colour indexes back to 0, 1, 2, 3.
+    void ResetColorIndexes()
+    {
+        m_nBackIndex = kDefaultBackIndex;
+        m_nForeIndex = kDefaultForeIndex;
+        m_nOutlineIndex = kDefaultOutlineIndex;
+        m_nShadowIndex = kDefaultShadowIndex;
+    }
 
     // The shadow offset while the shadow is on, else 0.
     std::int32_t ShadowExtra() const { return m_bUseShadow ? m_nShadowSize : 0; }

@@ -15,9 +15,9 @@ namespace {
 
 // The characters one call draws. Sheet formats other than the three known ones draw
 // nothing: there is no character set to take them from.
-std::span<const std::uint8_t> CharactersToDraw(const FontSheetSettings& s, bool preview)
+std::span<const std::uint8_t> CharactersToDraw(const FontSheetSettings& s, RenderMode mode)
 {
-    if (preview)
+    if (mode == RenderMode::Preview)
         return {reinterpret_cast<const std::uint8_t*>(s.m_strPreviewText.data()),
                 s.m_strPreviewText.size()};
     switch (s.m_nFormat) {
@@ -32,7 +32,11 @@ std::span<const std::uint8_t> CharactersToDraw(const FontSheetSettings& s, bool 
 // setting), so the layout runs in 64 bits and a character is only handed to the device
 // context when its ink can reach the rectangle. Ink never reaches further from its
 // drawing position than the margin: twice the font's height and widest advance, plus
-// the pen.
+// the pen, and a little slack.
+constexpr std::int64_t kInkSlack = 16;
+// A pen wider than this reaches no further: no outline of that width is ever drawn.
+constexpr std::int64_t kMaxPenReach = std::int64_t(1) << 20;
+
 class InkWindow {
 public:
     InkWindow(const gdi::RECT& rect, std::int64_t margin)
@@ -66,7 +70,7 @@ private:
 } // namespace
 
 void RenderGlyphs(gdi::DeviceContext& dc, FontSheetSettings& settings, const gdi::RECT& rect,
-                  bool preview)
+                  RenderMode mode)
 {
     assert(ValidIndex(settings.m_nBackIndex) && ValidIndex(settings.m_nForeIndex) &&
            ValidIndex(settings.m_nOutlineIndex) && ValidIndex(settings.m_nShadowIndex));
@@ -93,41 +97,45 @@ void RenderGlyphs(gdi::DeviceContext& dc, FontSheetSettings& settings, const gdi
     dc.GetTextMetrics(metrics);
     std::int32_t widths[256] = {};
     dc.GetCharWidth(0, 255, widths);
-    const std::int64_t H = metrics.tmHeight;
+    // The font's height, the width each character is centred in, the shadow's offset, and
+    // what the shadow adds to each cell (the offset while the shadow is on, else 0).
+    const std::int64_t fontHeight = metrics.tmHeight;
+    const std::int64_t charWidth = settings.m_nCharWidth;
+    const std::int64_t shadowOffset = settings.m_nShadowSize;
+    const std::int64_t cellExtra = settings.ShadowExtra();
 
-    const std::span<const std::uint8_t> chars = CharactersToDraw(settings, preview);
-    const std::int64_t W = settings.m_nCharWidth;
-    const std::int64_t S = settings.m_nShadowSize;
-    const std::int64_t s = settings.ShadowExtra();
+    const std::span<const std::uint8_t> chars = CharactersToDraw(settings, mode);
 
     std::int64_t x = 0;
     std::int64_t y = 0;
-    if (preview) {
+    if (mode == RenderMode::Preview) {
         // Division in C++ truncates toward zero, as the centring wants; the results are
         // coordinates of the context, not offsets from the rectangle's corner.
-        x = (std::int64_t(rect.right) - rect.left - std::int64_t(chars.size()) * W) / 2;
-        y = (std::int64_t(rect.bottom) - rect.top - H) / 2;
+        x = (std::int64_t(rect.right) - rect.left - std::int64_t(chars.size()) * charWidth) / 2;
+        y = (std::int64_t(rect.bottom) - rect.top - fontHeight) / 2;
     }
 
     settings.m_nCharHeight = metrics.tmHeight;
 
     const gdi::Pen pen{settings.m_nOutlineSize, outline};
     const std::int64_t penReach = settings.m_bUseOutline
-        ? std::min<std::int64_t>(std::max<std::int32_t>(settings.m_nOutlineSize, 1), 1 << 20)
+        ? std::min<std::int64_t>(std::max<std::int32_t>(settings.m_nOutlineSize, 1), kMaxPenReach)
         : 0;
-    const InkWindow window(rect, 2 * (H + std::int64_t(metrics.tmMaxCharWidth)) + penReach + 16);
+    const InkWindow window(
+        rect, 2 * (fontHeight + std::int64_t(metrics.tmMaxCharWidth)) + penReach + kInkSlack);
 
     for (std::size_t i = 0; i < chars.size(); ++i) {
         if (i > 0 && i % kCellsPerRow == 0) {
             x = 0;
-            y += H + s;
+            y += fontHeight + cellExtra;
         }
         const std::uint8_t c = chars[i];
-        const std::int64_t dx = (W - widths[c]) / 2;
+        const std::int64_t dx = (charWidth - widths[c]) / 2;
 
-        if (settings.m_bUseShadow && window.MayShow(x + dx + S, y + S)) {
+        if (settings.m_bUseShadow && window.MayShow(x + dx + shadowOffset, y + shadowOffset)) {
             dc.SetTextColor(shadow);
-            dc.DrawChar(std::int32_t(x + dx + S), std::int32_t(y + S), rect, c);
+            dc.DrawChar(std::int32_t(x + dx + shadowOffset), std::int32_t(y + shadowOffset), rect,
+                        c);
         }
         if (window.MayShow(x + dx, y)) {
             dc.SetTextColor(fore);
@@ -139,7 +147,7 @@ void RenderGlyphs(gdi::DeviceContext& dc, FontSheetSettings& settings, const gdi
                 dc.SelectPen(previousPen);
             }
         }
-        x += W + s;
+        x += charWidth + cellExtra;
     }
 
     dc.SelectFont(previousFont);

@@ -11,8 +11,13 @@ class DeviceContext;
 }
 struct FontSheetSettings;
 
+enum class RenderMode {
+    Preview,  // the preview text, centred in the rectangle
+    Sheet,    // the character set of the sheet format, from the top-left corner
+};
+
 // Fills rect with the background colour and draws into it, clipped to it. Stores the
 // font's text-metric height in m_nCharHeight whenever a font description exists.
 // The four colour indexes must be 0-255.
 void RenderGlyphs(gdi::DeviceContext& dc, FontSheetSettings& settings, const gdi::RECT& rect,
-                  bool preview);
+                  RenderMode mode);

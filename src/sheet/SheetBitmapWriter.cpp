@@ -1,6 +1,6 @@
 #include "sheet/SheetBitmapWriter.h"
 
-#include "sheet/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 #include <cstring>
 #include <limits>
@@ -29,10 +29,11 @@ std::int64_t BmpRowLength(std::int32_t width)
     return (std::int64_t(width) + 3) / 4 * 4;
 }
 
-std::optional<std::vector<std::uint8_t>> BuildSheetBitmap(std::int32_t height, std::int32_t width,
-                                                          const Palette& palette,
+std::optional<std::vector<std::uint8_t>> BuildSheetBitmap(BmpSize size, const Palette& palette,
                                                           std::span<const std::uint8_t> pixels)
 {
+    const std::int32_t width = size.width;
+    const std::int32_t height = size.height;
     if (height < 0 || width < 0)
         return std::nullopt;
     const std::int64_t rowLength = BmpRowLength(width);
@@ -82,13 +83,15 @@ std::optional<std::vector<std::uint8_t>> BuildSheetBitmap(std::int32_t height, s
     return file;
 }
 
-bool WriteSheetBitmap(const std::string& path, std::int32_t height, std::int32_t width,
-                      const Palette& palette, std::span<const std::uint8_t> pixels)
+Status WriteSheetBitmap(const std::string& path, BmpSize size, const Palette& palette,
+                        std::span<const std::uint8_t> pixels)
 {
-    const auto file = BuildSheetBitmap(height, width, palette, pixels);
+    const auto file = BuildSheetBitmap(size, palette, pixels);
+    if (!file)
+        return Failure::Because(FileStep::Write, "The sheet's size cannot be stored in a bitmap");
     // A sheet without pixel data is no sheet: it counts as a failed write.
-    if (!file || file->size() <= kBmpPixelOffset)
-        return false;
-    AtomicFile out(path);
-    return out.Open() && out.Write(file->data(), file->size()) && out.Commit();
+    if (file->size() <= kBmpPixelOffset)
+        return Failure::Because(FileStep::Write, "The sheet has no pixels");
+    return ReplaceFileContents(path, std::string_view(reinterpret_cast<const char*>(file->data()),
+                                                      file->size()));
 }

@@ -3,6 +3,7 @@
 // table of 256 entries (blue, green, red, 0) and the index rows, bottom row first, each
 // padded with zero bytes to a multiple of four.
 
+#include "base/Result.h"
 #include "sheet/FontSheetSettings.h"
 
 #include <cstdint>
@@ -17,6 +18,13 @@ constexpr std::uint32_t kBmpColorTableSize = 4 * kPaletteEntries;
 constexpr std::uint32_t kBmpPixelOffset = kBmpFileHeaderSize + kBmpInfoHeaderSize + kBmpColorTableSize;
 static_assert(kBmpPixelOffset == 1078);
 
+// The sheet's size in pixels, named at every call so that width and height cannot be
+// swapped unseen: BmpSize{.width = w, .height = h}.
+struct BmpSize {
+    std::int32_t width = 0;
+    std::int32_t height = 0;
+};
+
 // Bytes of one stored row: width rounded up to a multiple of four.
 std::int64_t BmpRowLength(std::int32_t width);
 
@@ -24,12 +32,11 @@ std::int64_t BmpRowLength(std::int32_t width);
 // not fit the header's 32-bit fields, and when pixels holds fewer than width x height
 // bytes. A width or height of 0 gives the headers and the colour table alone.
 // pixels: width x height indexes, bottom row first, rows without gaps.
-std::optional<std::vector<std::uint8_t>> BuildSheetBitmap(std::int32_t height, std::int32_t width,
-                                                          const Palette& palette,
+std::optional<std::vector<std::uint8_t>> BuildSheetBitmap(BmpSize size, const Palette& palette,
                                                           std::span<const std::uint8_t> pixels);
 
-// Writes the file (replacing any earlier one as a whole). False, with the earlier file
+// Writes the file (replacing any earlier one as a whole). Fails, with the earlier file
 // untouched, when the sizes are refused, when there is no pixel data (width or height 0)
 // or when any step of writing fails.
-bool WriteSheetBitmap(const std::string& path, std::int32_t height, std::int32_t width,
-                      const Palette& palette, std::span<const std::uint8_t> pixels);
+Status WriteSheetBitmap(const std::string& path, BmpSize size, const Palette& palette,
+                        std::span<const std::uint8_t> pixels);

@@ -1,12 +1,12 @@
 #include "sheet/SheetGenerator.h"
 
+#include "base/MessageReporter.h"
+#include "base/TextUtil.h"
 #include "gdi/BitmapLoader.h"
 #include "gdi/DeviceContext.h"
 #include "sheet/FontSheetSettings.h"
 #include "sheet/GlyphRenderer.h"
-#include "sheet/MessageReporter.h"
 #include "sheet/SheetBitmapWriter.h"
-#include "sheet/TextUtil.h"
 #include "sheet/WdlDefinition.h"
 
 #include <bit>
@@ -205,7 +205,7 @@ GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& rep
 
     {
         gdi::DeviceContext dc(*drawn);
-        RenderGlyphs(dc, settings, gdi::RECT{0, 0, drawWidth, sheetHeight}, false);
+        RenderGlyphs(dc, settings, gdi::RECT{0, 0, drawWidth, sheetHeight}, RenderMode::Sheet);
         dc.Flush();
     }
     if (digits) {
@@ -221,10 +221,12 @@ GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& rep
     MapToPaletteIndexes(*drawn, settings, indexes.get());
     drawn.reset();
 
-    const bool saved = WriteSheetBitmap(settings.m_strOutputFile, sheetHeight, sheetWidth,
-                                        settings.m_palette, {indexes.get(), pixelCount});
+    const Status saved =
+        WriteSheetBitmap(settings.m_strOutputFile, {.width = sheetWidth, .height = sheetHeight},
+                         settings.m_palette, {indexes.get(), pixelCount});
     indexes.reset();
     if (!saved) {
+        result.failure = saved.Error();
         reporter.ShowMessage("Failed saving bitmap to:\n[" + settings.m_strOutputFile +
                              "].\nThe directory may not exist.");
         result.outcome = GenerationOutcome::BitmapNotSaved;
@@ -234,20 +236,25 @@ GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& rep
     if (settings.m_bGenerateWdl) {
         const std::string sizeText = hooks.sizeFieldText ? hooks.sizeFieldText()
                                                          : std::to_string(settings.m_nPointSize);
-        if (!WriteWdlDefinition(settings, sizeText, layout.cellWidth, layout.cellHeight,
-                                reporter, hooks.refreshFields)) {
+        const Status written = WriteWdlDefinition(settings, sizeText, layout.cellWidth,
+                                                  layout.cellHeight, hooks.refreshFields);
+        if (!written) {
+            reporter.ShowMessage(WdlWriteFailureMessage(settings.m_strWdlFile));
+            result.failure = written.Error();
             result.outcome = GenerationOutcome::DefinitionNotSaved;
             return result;
         }
     }
 
     // No program resource is named by a path here, so the written file is loaded itself.
-    result.bitmap = gdi::LoadBitmapFile(settings.m_strOutputFile);
-    if (!result.bitmap) {
+    Result<std::unique_ptr<gdi::Surface>> loaded = gdi::LoadBitmapFile(settings.m_strOutputFile);
+    if (!loaded) {
         reporter.ShowMessage("Failed loading Bitmap file.");
+        result.failure = loaded.Error();
         result.outcome = GenerationOutcome::BitmapNotLoaded;
         return result;
     }
+    result.bitmap = std::move(*loaded);
     result.outcome = GenerationOutcome::Generated;
     return result;
 }

@@ -4,6 +4,7 @@
 // colour, writes the 8-bit BMP and, when asked to, the definition file, and loads the
 // written bitmap back. The dialog and the command line both run it.
 
+#include "base/Result.h"
 #include "gdi/Surface.h"
 
 #include <cstdint>
@@ -69,6 +70,8 @@ struct GenerationResult {
     SheetLayout layout;
     // The written file loaded back (Generated only), for the viewer.
     std::unique_ptr<gdi::Surface> bitmap;
+    // The system's reason when a file could not be written or loaded back.
+    std::optional<Failure> failure;
 
     bool Succeeded() const { return outcome == GenerationOutcome::Generated; }
 };

@@ -1,16 +1,11 @@
 #include "sheet/WdlDefinition.h"
 
-#include "sheet/AtomicFile.h"
-#include "sheet/TextUtil.h"
+#include "base/AtomicFile.h"
+#include "base/TextUtil.h"
 
 namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
-
-void ReportWriteFailure(const FontSheetSettings& settings, MessageReporter& reporter)
-{
-    reporter.ShowMessage("Could not write WDL to file:\n" + settings.m_strWdlFile);
-}
 
 } // namespace
 
@@ -59,21 +54,22 @@ std::string BuildWdlFileText(std::string_view wdlLine)
     return text;
 }
 
-bool WriteWdlDefinition(FontSheetSettings& settings, std::string_view sizeText,
-                        std::int64_t cellWidth, std::int64_t cellHeight,
-                        MessageReporter& reporter, const std::function<void()>& refreshFields)
+std::string WdlWriteFailureMessage(std::string_view wdlFile)
+{
+    return "Could not write WDL to file:\n" + std::string(wdlFile);
+}
+
+Status WriteWdlDefinition(FontSheetSettings& settings, std::string_view sizeText,
+                          std::int64_t cellWidth, std::int64_t cellHeight,
+                          const std::function<void()>& refreshFields)
 {
     AtomicFile file(settings.m_strWdlFile);
-    if (!file.Open()) {
-        ReportWriteFailure(settings, reporter);
-        return false;
-    }
+    if (!file.Open())
+        return file.Outcome();
     settings.m_strWdlLine = BuildWdlLine(settings, sizeText, cellWidth, cellHeight);
     if (refreshFields)
         refreshFields();
-    if (!file.Write(BuildWdlFileText(settings.m_strWdlLine)) || !file.Commit()) {
-        ReportWriteFailure(settings, reporter);
-        return false;
-    }
-    return true;
+    if (!file.Write(BuildWdlFileText(settings.m_strWdlLine)) || !file.Commit())
+        return file.Outcome();
+    return {};
 }

@@ -2,8 +2,8 @@
 // The engine's one-line font definition, FONT <name>, <<bitmap>>, <cell width>, <cell
 // height>; and the definition text file that holds it under a comment line.
 
+#include "base/Result.h"
 #include "sheet/FontSheetSettings.h"
-#include "sheet/MessageReporter.h"
 
 #include <cstdint>
 #include <functional>
@@ -30,12 +30,13 @@ std::string BuildWdlFileText(std::string_view wdlLine);
 
 // Writes the definition file m_strWdlFile. On success m_strWdlLine holds the new line and
 // refreshFields (the dialog passes its field refresh; may be empty) has run after the
-// line was built and before the file was written. On any failure (the file cannot be
-// created, a write, the close or the replacement fails) reporter shows
-// "Could not write WDL to file:\n<path>" and the result is false; when the file could not
-// even be created, m_strWdlLine keeps its former text. An earlier file stays untouched.
+// line was built and before the file was written. Fails when the file cannot be created,
+// or a write, the close or the replacement fails; when the file could not even be
+// created, m_strWdlLine keeps its former text. An earlier file stays untouched.
 // sizeText: the text of the size field (the command line passes m_nPointSize in decimal).
-bool WriteWdlDefinition(FontSheetSettings& settings, std::string_view sizeText,
-                        std::int64_t cellWidth, std::int64_t cellHeight,
-                        MessageReporter& reporter,
-                        const std::function<void()>& refreshFields = {});
+Status WriteWdlDefinition(FontSheetSettings& settings, std::string_view sizeText,
+                          std::int64_t cellWidth, std::int64_t cellHeight,
+                          const std::function<void()>& refreshFields = {});
+
+// The message the user sees when the definition file could not be written.
+std::string WdlWriteFailureMessage(std::string_view wdlFile);

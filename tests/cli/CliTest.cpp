@@ -2,7 +2,7 @@
 #include "CliRunner.h"
 #include "sheet/FontSheetSettings.h"
 
-#include "../sheet/ScratchDir.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 

@@ -198,15 +198,17 @@ TEST(BitmapLoader, MalformedFilesGiveNoBitmap)
 
 TEST(BitmapLoader, LoadsFilesFromDisk)
 {
-    EXPECT_EQ(LoadBitmapFile("/nonexistent/sheet.bmp"), nullptr);
-    EXPECT_EQ(LoadBitmapFile("/tmp"), nullptr);  // a directory
+    EXPECT_FALSE(LoadBitmapFile("/nonexistent/sheet.bmp").Ok());
+    EXPECT_FALSE(LoadBitmapFile("/tmp").Ok());  // a directory
     char path[] = "/tmp/letterkiln-bmp-XXXXXX";
     const int fd = mkstemp(path);
     ASSERT_GE(fd, 0);
     const Bytes bmp = MakeBmp({8, false, 0, 0, 40});
     ASSERT_EQ(write(fd, bmp.data(), bmp.size()), ssize_t(bmp.size()));
     close(fd);
-    auto s = LoadBitmapFile(path);
+    auto loaded = LoadBitmapFile(path);
+    ASSERT_TRUE(loaded.Ok()) << loaded.Reason();
+    auto s = std::move(*loaded);
     std::remove(path);
     ExpectPicture(s);
 }

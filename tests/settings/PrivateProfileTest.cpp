@@ -1,6 +1,6 @@
 #include "settings/PrivateProfile.h"
 
-#include "../sheet/ScratchDir.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 

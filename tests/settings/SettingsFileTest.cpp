@@ -1,6 +1,7 @@
 #include "settings/SettingsFile.h"
 
-#include "../sheet/ScratchDir.h"
+#include "support/RecordingReporter.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 

@@ -82,11 +82,11 @@ TEST(FontMetrics, HeightAlwaysWidthOnRequest)
     const std::int32_t widest = *std::max_element(widths.begin(), widths.end());
 
     s.m_nCharWidth = 20;
-    UpdateFontMetrics(s, false);
+    UpdateFontMetrics(s, CellWidthRule::Keep);
     EXPECT_EQ(s.m_nCharWidth, 20);
     EXPECT_EQ(s.m_nCharHeight, font->Metrics().tmHeight);
     EXPECT_EQ(s.m_nCharHeight, font->Metrics().tmAscent + font->Metrics().tmDescent);
-    UpdateFontMetrics(s, true);
+    UpdateFontMetrics(s, CellWidthRule::Widest);
     EXPECT_EQ(s.m_nCharWidth, widest);
     EXPECT_GT(widest, 0);
 }

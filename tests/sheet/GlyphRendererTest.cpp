@@ -153,7 +153,7 @@ TEST(GlyphRenderer, WithoutAFontFillsTheBackgroundAndKeepsTheHeight)
     s.m_nCharHeight = 77;
     auto surface = gdi::Surface::Create(40, 20);
     gdi::DeviceContext dc(*surface);
-    RenderGlyphs(dc, s, gdi::RECT{5, 2, 30, 15}, true);
+    RenderGlyphs(dc, s, gdi::RECT{5, 2, 30, 15}, RenderMode::Preview);
     EXPECT_EQ(s.m_nCharHeight, 77);
     EXPECT_EQ(ColoursOf(*surface, {5, 2, 30, 15}), std::set<COLORREF>{kBack});
     // Outside the rectangle nothing is touched: the surface's own black stays.
@@ -194,7 +194,7 @@ TEST(GlyphRenderer, SheetModeLaysOutThirtyTwoCellsARow)
         auto actual = gdi::Surface::Create(rect.right, rect.bottom);
         {
             gdi::DeviceContext dc(*actual);
-            RenderGlyphs(dc, s, rect, false);
+            RenderGlyphs(dc, s, rect, RenderMode::Sheet);
         }
         EXPECT_EQ(s.m_nCharHeight, f.height);
 
@@ -225,7 +225,7 @@ TEST(GlyphRenderer, DigitsLeaveTheCellsAfterTheTenthBackground)
     s.m_nCharWidth = 12;
     auto surface = gdi::Surface::Create(12 * 12, 40);
     gdi::DeviceContext dc(*surface);
-    RenderGlyphs(dc, s, surface->Bounds(), false);
+    RenderGlyphs(dc, s, surface->Bounds(), RenderMode::Sheet);
     EXPECT_EQ(ColoursOf(*surface, {120, 0, 144, 40}), std::set<COLORREF>{kBack});
     EXPECT_TRUE(ColoursOf(*surface, {108, 0, 120, 40}).count(kFore)) << "the 9 is drawn";
 }
@@ -237,7 +237,7 @@ TEST(GlyphRenderer, AnUnknownFormatDrawsNothingButMeasures)
     s.m_nCharHeight = 0;
     auto surface = gdi::Surface::Create(320, 80);
     gdi::DeviceContext dc(*surface);
-    RenderGlyphs(dc, s, surface->Bounds(), false);
+    RenderGlyphs(dc, s, surface->Bounds(), RenderMode::Sheet);
     EXPECT_EQ(s.m_nCharHeight, FactsOf(s).height);
     EXPECT_EQ(ColoursOf(*surface, surface->Bounds()), std::set<COLORREF>{kBack});
 }
@@ -265,7 +265,7 @@ TEST(GlyphRenderer, PreviewCentresTheTextAndBreaksRowsToTheLeftEdge)
         auto actual = gdi::Surface::Create(rect.right + 10, 100);
         {
             gdi::DeviceContext dc(*actual);
-            RenderGlyphs(dc, s, rect, true);
+            RenderGlyphs(dc, s, rect, RenderMode::Preview);
         }
         const FontFacts f = FactsOf(s);
         EXPECT_EQ(s.m_nCharHeight, f.height);
@@ -305,7 +305,7 @@ TEST(GlyphRenderer, HugeCellWidthsAreLaidOutWithoutOverflow)
     auto actual = gdi::Surface::Create(352, 40);
     {
         gdi::DeviceContext dc(*actual);
-        RenderGlyphs(dc, s, rect, true);
+        RenderGlyphs(dc, s, rect, RenderMode::Preview);
     }
     const FontFacts f = FactsOf(s);
     const std::int64_t W = s.m_nCharWidth;
@@ -322,6 +322,6 @@ TEST(GlyphRenderer, HugeCellWidthsAreLaidOutWithoutOverflow)
     s.m_bUseShadow = 1;
     s.m_nShadowSize = std::numeric_limits<std::int32_t>::min();
     gdi::DeviceContext dc(*actual);
-    RenderGlyphs(dc, s, rect, false);
+    RenderGlyphs(dc, s, rect, RenderMode::Sheet);
     EXPECT_EQ(ColoursOf(*actual, rect), std::set<COLORREF>{kBack});
 }

@@ -1,7 +1,7 @@
 #include "sheet/SheetBitmapWriter.h"
 
-#include "FileLimit.h"
-#include "ScratchDir.h"
+#include "support/FileLimit.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -40,7 +40,7 @@ TEST(SheetBitmapWriter, SmallSheetByteForByte)
     // 3 x 2, bottom row first: the file holds row 0 (1, 2, 3) first, each row padded to 4.
     const std::vector<std::uint8_t> pixels = {1, 2, 3, 4, 5, 6};
     const Palette palette = TestPalette();
-    const auto file = BuildSheetBitmap(2, 3, palette, pixels);
+    const auto file = BuildSheetBitmap({.width = 3, .height = 2}, palette, pixels);
     ASSERT_TRUE(file);
     ASSERT_EQ(file->size(), 1078u + 8u);
     const std::vector<std::uint8_t>& b = *file;
@@ -79,7 +79,7 @@ TEST(SheetBitmapWriter, RowLengthsAndSizesOfSheetFormats)
     } cases[] = {{384, 72, 384}, {132, 18, 132}, {143, 18, 144}, {1, 1, 4}, {5, 3, 8}};
     for (const Case& c : cases) {
         const std::vector<std::uint8_t> pixels(std::size_t(c.width * c.height), 7);
-        const auto file = BuildSheetBitmap(c.height, c.width, Palette{}, pixels);
+        const auto file = BuildSheetBitmap({.width = c.width, .height = c.height}, Palette{}, pixels);
         ASSERT_TRUE(file) << c.width;
         const std::uint32_t image = c.rowLength * std::uint32_t(c.height);
         EXPECT_EQ(U32(*file, 34), image) << c.width;
@@ -97,15 +97,15 @@ TEST(SheetBitmapWriter, RowLengthsAndSizesOfSheetFormats)
 TEST(SheetBitmapWriter, RefusesSizesItCannotDescribe)
 {
     const std::vector<std::uint8_t> pixels(16, 0);
-    EXPECT_FALSE(BuildSheetBitmap(-1, 4, Palette{}, pixels));
-    EXPECT_FALSE(BuildSheetBitmap(4, -1, Palette{}, pixels));
+    EXPECT_FALSE(BuildSheetBitmap({.width = 4, .height = -1}, Palette{}, pixels));
+    EXPECT_FALSE(BuildSheetBitmap({.width = -1, .height = 4}, Palette{}, pixels));
     // Fewer pixels than the size says.
-    EXPECT_FALSE(BuildSheetBitmap(5, 4, Palette{}, pixels));
+    EXPECT_FALSE(BuildSheetBitmap({.width = 4, .height = 5}, Palette{}, pixels));
     // Byte counts beyond the 32-bit fields; refused before any buffer is made.
-    EXPECT_FALSE(BuildSheetBitmap(70000, 70000, Palette{}, pixels));
-    EXPECT_FALSE(BuildSheetBitmap(2147483647, 2147483647, Palette{}, pixels));
+    EXPECT_FALSE(BuildSheetBitmap({.width = 70000, .height = 70000}, Palette{}, pixels));
+    EXPECT_FALSE(BuildSheetBitmap({.width = 2147483647, .height = 2147483647}, Palette{}, pixels));
     // Empty pixel data still makes headers and a colour table.
-    const auto empty = BuildSheetBitmap(0, 32, Palette{}, {});
+    const auto empty = BuildSheetBitmap({.width = 32, .height = 0}, Palette{}, {});
     ASSERT_TRUE(empty);
     EXPECT_EQ(empty->size(), 1078u);
 }
@@ -117,8 +117,8 @@ TEST(SheetBitmapWriter, WritesTheBuiltBytesOverALargerFile)
     WriteBytes(path, std::string(10000, 'x'));
     const std::vector<std::uint8_t> pixels = {9, 8, 7, 6, 5, 4};
     const Palette palette = TestPalette();
-    ASSERT_TRUE(WriteSheetBitmap(path, 2, 3, palette, pixels));
-    const auto expected = BuildSheetBitmap(2, 3, palette, pixels);
+    ASSERT_TRUE(WriteSheetBitmap(path, {.width = 3, .height = 2}, palette, pixels).Ok());
+    const auto expected = BuildSheetBitmap({.width = 3, .height = 2}, palette, pixels);
     EXPECT_EQ(ReadBytes(path), std::string(expected->begin(), expected->end()));
 }
 
@@ -128,16 +128,16 @@ TEST(SheetBitmapWriter, FailedWritesLeaveTheEarlierFile)
     const std::string path = dir.Path("sheet.bmp");
     WriteBytes(path, "earlier");
     const std::vector<std::uint8_t> pixels(64, 1);
-    EXPECT_FALSE(WriteSheetBitmap(path, 0, 8, Palette{}, pixels));   // no pixel data
-    EXPECT_FALSE(WriteSheetBitmap(path, 8, 0, Palette{}, pixels));
-    EXPECT_FALSE(WriteSheetBitmap(path, -8, 8, Palette{}, pixels));
-    EXPECT_FALSE(WriteSheetBitmap(path, 70000, 70000, Palette{}, pixels));
+    EXPECT_FALSE(WriteSheetBitmap(path, {.width = 8, .height = 0}, Palette{}, pixels).Ok());   // no pixel data
+    EXPECT_FALSE(WriteSheetBitmap(path, {.width = 0, .height = 8}, Palette{}, pixels).Ok());
+    EXPECT_FALSE(WriteSheetBitmap(path, {.width = 8, .height = -8}, Palette{}, pixels).Ok());
+    EXPECT_FALSE(WriteSheetBitmap(path, {.width = 70000, .height = 70000}, Palette{}, pixels).Ok());
     {
         FileSizeLimit limit(100);  // the disk fills up inside the colour table
-        EXPECT_FALSE(WriteSheetBitmap(path, 8, 8, Palette{}, pixels));
+        EXPECT_FALSE(WriteSheetBitmap(path, {.width = 8, .height = 8}, Palette{}, pixels).Ok());
     }
     EXPECT_EQ(ReadBytes(path), "earlier");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"sheet.bmp"});
 
-    EXPECT_FALSE(WriteSheetBitmap(dir.Path("missing/sheet.bmp"), 8, 8, Palette{}, pixels));
+    EXPECT_FALSE(WriteSheetBitmap(dir.Path("missing/sheet.bmp"), {.width = 8, .height = 8}, Palette{}, pixels).Ok());
 }

@@ -1,12 +1,13 @@
 #include "sheet/SheetGenerator.h"
 
-#include "ScratchDir.h"
 #include "gdi/DeviceContext.h"
 #include "gdi/Surface.h"
 #include "sheet/FontChoice.h"
 #include "sheet/FontMetrics.h"
 #include "sheet/FontSheetSettings.h"
 #include "sheet/GlyphRenderer.h"
+#include "support/RecordingReporter.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
@@ -42,7 +43,7 @@ FontSheetSettings ReadySettings(const ScratchDir& dir)
 {
     FontSheetSettings s;
     TakeChosenFont(s, ChosenFontDescription("DejaVu Sans", 12, false, false), 12);
-    UpdateFontMetrics(s, true);
+    UpdateFontMetrics(s, CellWidthRule::Widest);
     s.m_nFormat = kFormat128;
     s.m_strPaletteFile = "palette.raw";
     s.m_strOutputFile = dir.Path("sheet.bmp");
@@ -293,7 +294,7 @@ TEST(SheetGenerator, DigitSheetKeepsTenWholeCellsAndABackgroundSpace)
     auto drawn = gdi::Surface::Create(144, bmp.height);
     {
         gdi::DeviceContext dc(*drawn);
-        RenderGlyphs(dc, s, drawn->Bounds(), false);
+        RenderGlyphs(dc, s, drawn->Bounds(), RenderMode::Sheet);
     }
     std::vector<std::uint8_t> all(std::size_t(144) * std::size_t(bmp.height));
     MapToPaletteIndexes(*drawn, s, all.data());
@@ -332,7 +333,7 @@ TEST(SheetGenerator, FailuresSayWhatAndKeepEarlierFiles)
         ScratchDir dir;
         FontSheetSettings s = ReadySettings(dir);
         TakeChosenFont(s, ChosenFontDescription("DejaVu Sans", c.points, false, false), c.points);
-        UpdateFontMetrics(s, false);
+        UpdateFontMetrics(s, CellWidthRule::Keep);
         s.m_nCharWidth = c.charWidth;
         s.m_nFormat = c.format;
         if (c.missingOutputDir)
@@ -368,7 +369,7 @@ TEST(SheetGenerator, DrawsALargeSheet)
     ScratchDir dir;
     FontSheetSettings s = ReadySettings(dir);
     TakeChosenFont(s, ChosenFontDescription("DejaVu Sans", 72, false, false), 72);
-    UpdateFontMetrics(s, false);
+    UpdateFontMetrics(s, CellWidthRule::Keep);
     s.m_nCharWidth = 1000;
     s.m_nFormat = kFormat256;
     s.m_bGenerateWdl = 0;

@@ -1,5 +1,6 @@
 #include "CliOptions.h"
 
+#include "sheet/FontChoice.h"
 #include "sheet/FontSheetSettings.h"
 
 #include <charconv>

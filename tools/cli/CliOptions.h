@@ -42,11 +42,3 @@ CliParseResult ParseCliOptions(const std::vector<std::string>& args);
 
 // The --help text.
 std::string CliUsage();
-
-// Ranges the dialog's controls offer.
-constexpr std::int32_t kMinShadowSize = 1;
-constexpr std::int32_t kMaxShadowSize = 15;
-constexpr std::int32_t kMinOutlineSize = 1;
-constexpr std::int32_t kMaxOutlineSize = 3;
-constexpr std::int32_t kMinPoints = 1;
-constexpr std::int32_t kMaxPoints = 10000;

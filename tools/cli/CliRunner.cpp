@@ -1,16 +1,16 @@
 #include "CliRunner.h"
 
-#include "palette/PaletteReader.h"
+#include "base/MessageReporter.h"
+
 #include "settings/SettingsFile.h"
 #include "sheet/DefaultFileNames.h"
 #include "sheet/FontChoice.h"
 #include "sheet/FontMetrics.h"
 #include "sheet/FontSheetSettings.h"
-#include "sheet/MessageReporter.h"
+#include "sheet/PaletteLoader.h"
 #include "sheet/SheetGenerator.h"
 #include "sheet/WdlDefinition.h"
 
-#include <cmath>
 #include <cstring>
 #include <ostream>
 #include <strings.h>
@@ -31,22 +31,10 @@ std::string SizeFieldText(const FontSheetSettings& settings)
     return std::to_string(settings.m_nPointSize);
 }
 
-// The size a font chooser opens with for the current description.
-std::int32_t CurrentPoints(const FontSheetSettings& settings)
-{
-    const std::int32_t height = settings.m_pLogFont ? settings.m_pLogFont->lfHeight : 0;
-    if (height < 0) {
-        const double points = std::round(-double(height) * 72.0 / gdi::kPixelsPerInch);
-        if (points >= kMinPoints && points <= kMaxPoints)
-            return std::int32_t(points);
-    }
-    return settings.m_nPointSize > 0 ? settings.m_nPointSize : kDialogFontPoints;
-}
-
 void ChooseFont(const CliOptions& options, FontSheetSettings& settings, std::ostream& err)
 {
     const std::string face = options.face ? *options.face : settings.m_strFaceName;
-    const std::int32_t points = options.points ? *options.points : CurrentPoints(settings);
+    const std::int32_t points = options.points ? *options.points : CurrentPointSize(settings);
     gdi::LOGFONT description = ChosenFontDescription(face, points, options.bold, options.italic);
 
     // A font chooser only hands back faces that exist; a face that does not is taken
@@ -57,7 +45,7 @@ void ChooseFont(const CliOptions& options, FontSheetSettings& settings, std::ost
         description = ChosenFontDescription(family, points, options.bold, options.italic);
     }
     TakeChosenFont(settings, description, points);
-    UpdateFontMetrics(settings, true);
+    UpdateFontMetrics(settings, CellWidthRule::Widest);
     UpdateDefaultFileNames(settings, SizeFieldText(settings), CurrentWorkingDirectory());
 }
 
@@ -79,7 +67,7 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
     // A font option measures the font it chooses; measuring the first one too would
     // change nothing that is kept.
     if (!options.ChoosesFont())
-        UpdateFontMetrics(settings, startUp.fontWidth == -1);
+        UpdateFontMetrics(settings, startUp.fontWidth == -1 ? CellWidthRule::Widest : CellWidthRule::Keep);
     UpdateDefaultFileNames(settings, SizeFieldText(settings), CurrentWorkingDirectory());
 
     // Then the options, in the order a user would take the dialog's steps.
@@ -87,14 +75,8 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
         ChooseFont(options, settings, err);
     if (options.paletteFile) {
         settings.m_strPaletteFile = *options.paletteFile;
-        if (LoadPalette(settings, reporter)) {
-            settings.m_nBackIndex = 0;
-            settings.m_nForeIndex = 1;
-            settings.m_nOutlineIndex = 2;
-            settings.m_nShadowIndex = 3;
-        } else {
-            settings.m_strPaletteFile.clear();
-        }
+        // A failure has been reported; generation then says that no palette is chosen.
+        (void)LoadChosenPalette(settings, reporter);
     }
     if (options.colors) {
         settings.m_nBackIndex = (*options.colors)[0];

@@ -1,4 +1,4 @@
-#include "sheet/AtomicFile.h"
+#include "base/AtomicFile.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -59,11 +59,11 @@ AtomicFile::~AtomicFile()
     Discard();
 }
 
-bool AtomicFile::Fail(int errnum)
+bool AtomicFile::Fail(FileStep step, int errnum)
 {
     if (!m_failed) {
         m_failed = true;
-        m_error = std::strerror(errnum);
+        m_failure = Failure::FromErrno(step, errnum);
     }
     Discard();
     return false;
@@ -74,7 +74,7 @@ bool AtomicFile::Open()
     if (m_fd >= 0 || m_failed)
         return false;
     if (m_path.empty())
-        return Fail(ENOENT);
+        return Fail(FileStep::Open, ENOENT);
     m_target = ResolveLink(m_path);
 
     // What a plain open for writing refuses is refused here before anything is created:
@@ -82,9 +82,9 @@ bool AtomicFile::Open()
     struct stat existing {};
     const bool exists = ::stat(m_target.c_str(), &existing) == 0;
     if (exists && S_ISDIR(existing.st_mode))
-        return Fail(EISDIR);
+        return Fail(FileStep::Open, EISDIR);
     if (exists && S_ISREG(existing.st_mode) && ::access(m_target.c_str(), W_OK) != 0)
-        return Fail(errno);
+        return Fail(FileStep::Open, errno);
     if (exists && !S_ISREG(existing.st_mode))
         return OpenInPlace();
 
@@ -108,15 +108,15 @@ bool AtomicFile::Open()
             shortName = shortName || errno == ENAMETOOLONG;
             continue;
         }
-        return Fail(errno);
+        return Fail(FileStep::Open, errno);
     }
     if (m_fd < 0)
-        return Fail(lastError ? lastError : EEXIST);
+        return Fail(FileStep::Open, lastError ? lastError : EEXIST);
 
     // The permission bits only: set-id bits do not pass to new contents.
     if (exists && S_ISREG(existing.st_mode)) {
         if (::fchmod(m_fd, existing.st_mode & 0777) != 0)
-            return Fail(errno);
+            return Fail(FileStep::Open, errno);
     }
     return true;
 }
@@ -128,12 +128,12 @@ bool AtomicFile::OpenInPlace()
     // Opening without blocking makes a FIFO that nobody reads fail instead of hang.
     const int fd = ::open(m_target.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
-        return Fail(errno);
+        return Fail(FileStep::Open, errno);
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags < 0 || ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK) != 0) {
         const int error = errno;
         ::close(fd);
-        return Fail(error);
+        return Fail(FileStep::Open, error);
     }
     m_fd = fd;
     m_inPlace = true;
@@ -150,10 +150,10 @@ bool AtomicFile::Write(const void* data, std::size_t size)
         if (written < 0) {
             if (errno == EINTR)
                 continue;
-            return Fail(errno);
+            return Fail(FileStep::Write, errno);
         }
         if (written == 0)
-            return Fail(EIO);
+            return Fail(FileStep::Write, EIO);
         bytes += written;
         size -= std::size_t(written);
     }
@@ -169,11 +169,11 @@ bool AtomicFile::Commit()
     // close() reports delayed write errors (a full disk on a network share, say); the
     // descriptor is gone either way, so it is not retried on EINTR.
     if (::close(fd) != 0)
-        return Fail(errno);
+        return Fail(FileStep::Replace, errno);
     if (m_inPlace)
         return true;
     if (::rename(m_tempPath.c_str(), m_target.c_str()) != 0)
-        return Fail(errno);
+        return Fail(FileStep::Replace, errno);
     m_tempPath.clear();
     return true;
 }
@@ -190,11 +190,10 @@ void AtomicFile::Discard()
     }
 }
 
-bool ReplaceFileContents(const std::string& path, std::string_view bytes, std::string* error)
+Status ReplaceFileContents(const std::string& path, std::string_view bytes)
 {
     AtomicFile file(path);
-    const bool ok = file.Open() && file.Write(bytes) && file.Commit();
-    if (!ok && error)
-        *error = file.ErrorText();
-    return ok;
+    if (file.Open() && file.Write(bytes) && file.Commit())
+        return {};
+    return file.Outcome();
 }

@@ -2,8 +2,6 @@
 // A fresh directory for one test, removed with everything in it afterwards, and small
 // file helpers for the tests of the file readers and writers.
 
-#include "sheet/MessageReporter.h"
-
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -63,10 +61,3 @@ inline std::string ReadBytes(const std::string& path)
     std::ifstream in(path, std::ios::binary);
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
-
-// Keeps every message for the test to look at.
-class RecordingReporter : public MessageReporter {
-public:
-    void ShowMessage(const std::string& text) override { messages.push_back(text); }
-    std::vector<std::string> messages;
-};

@@ -3,6 +3,8 @@
 // is renamed over the target once every write and the close have succeeded. A failure on
 // any step removes the temporary and leaves an earlier file of that name untouched.
 
+#include "base/Result.h"
+
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -33,21 +35,22 @@ public:
 
     const std::string& Path() const { return m_path; }
     // The system's description of the first failure, empty while none occurred.
-    const std::string& ErrorText() const { return m_error; }
+    const std::string& ErrorText() const { return m_failure.reason; }
+    // The first failure: success while none occurred.
+    Status Outcome() const { return m_failed ? Status(m_failure) : Status(); }
 
 private:
-    bool Fail(int errnum);
+    bool Fail(FileStep step, int errnum);
     bool OpenInPlace();
 
     std::string m_path;
     std::string m_target;  // m_path with a symbolic link resolved
     std::string m_tempPath;
-    std::string m_error;
+    Failure m_failure;
     int m_fd = -1;
     bool m_failed = false;
     bool m_inPlace = false;  // writing straight into a FIFO or device
 };
 
-// Replaces path with exactly these bytes. error (when given) receives the failure text.
-bool ReplaceFileContents(const std::string& path, std::string_view bytes,
-                         std::string* error = nullptr);
+// Replaces path with exactly these bytes.
+Status ReplaceFileContents(const std::string& path, std::string_view bytes);

@@ -1,9 +1,12 @@
-#include "sheet/AtomicFile.h"
+#include "base/AtomicFile.h"
 
-#include "FileLimit.h"
-#include "ScratchDir.h"
+#include "support/FileLimit.h"
+#include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -34,8 +37,8 @@ TEST(AtomicFile, ReplacesAnEarlierLargerFileAndLeavesNoTemporary)
     ScratchDir dir;
     const std::string path = dir.Path("out.bin");
     WriteBytes(path, std::string(5000, 'x'));
-    std::string error;
-    ASSERT_TRUE(ReplaceFileContents(path, "new", &error)) << error;
+    const Status replaced = ReplaceFileContents(path, "new");
+    ASSERT_TRUE(replaced.Ok()) << replaced.Reason();
     EXPECT_EQ(ReadBytes(path), "new");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"out.bin"});
 }
@@ -45,27 +48,28 @@ TEST(AtomicFile, NewFileGetsThePlainCreateModeAndAReplacedFileKeepsItsMode)
     ScratchDir dir;
     {
         Umask mask(027);
-        ASSERT_TRUE(ReplaceFileContents(dir.Path("new"), "a"));
+        ASSERT_TRUE(ReplaceFileContents(dir.Path("new"), "a").Ok());
         EXPECT_EQ(ModeOf(dir.Path("new")), 0640u);
     }
     WriteBytes(dir.Path("old"), "old");
     ASSERT_EQ(::chmod(dir.Path("old").c_str(), 0604), 0);
-    ASSERT_TRUE(ReplaceFileContents(dir.Path("old"), "b"));
+    ASSERT_TRUE(ReplaceFileContents(dir.Path("old"), "b").Ok());
     EXPECT_EQ(ModeOf(dir.Path("old")), 0604u);
 }
 
 TEST(AtomicFile, FailuresLeaveTheEarlierFileAndNoTemporary)
 {
     ScratchDir dir;
-    std::string error;
     // The directory does not exist: nothing is created.
-    EXPECT_FALSE(ReplaceFileContents(dir.Path("missing/out.bin"), "data", &error));
-    EXPECT_FALSE(error.empty());
+    const Status missingDir = ReplaceFileContents(dir.Path("missing/out.bin"), "data");
+    ASSERT_FALSE(missingDir.Ok());
+    EXPECT_EQ(missingDir.Error().errorNumber, ENOENT);
+    EXPECT_EQ(missingDir.Error().step, FileStep::Open);
     EXPECT_TRUE(dir.Entries().empty());
 
     // The target is a directory: the rename fails, the directory stays.
     ASSERT_EQ(::mkdir(dir.Path("adir").c_str(), 0755), 0);
-    EXPECT_FALSE(ReplaceFileContents(dir.Path("adir"), "data", &error));
+    EXPECT_FALSE(ReplaceFileContents(dir.Path("adir"), "data").Ok());
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"adir"});
 
     // A write that cannot complete (the disk is full, as far as this process knows).
@@ -73,14 +77,15 @@ TEST(AtomicFile, FailuresLeaveTheEarlierFileAndNoTemporary)
     WriteBytes(path, "earlier");
     {
         FileSizeLimit limit(16);
-        error.clear();
-        EXPECT_FALSE(ReplaceFileContents(path, std::string(1000, 'n'), &error));
-        EXPECT_FALSE(error.empty());
+        const Status full = ReplaceFileContents(path, std::string(1000, 'n'));
+        ASSERT_FALSE(full.Ok());
+        EXPECT_EQ(full.Error().step, FileStep::Write);
+        EXPECT_EQ(full.Reason(), std::strerror(EFBIG));
     }
     EXPECT_EQ(ReadBytes(path), "earlier");
     EXPECT_EQ(dir.Entries().size(), 2u);
 
-    EXPECT_FALSE(ReplaceFileContents("", "data"));
+    EXPECT_FALSE(ReplaceFileContents("", "data").Ok());
 }
 
 TEST(AtomicFile, DiscardedOrAbandonedFileChangesNothing)
@@ -101,7 +106,7 @@ TEST(AtomicFile, NameAtTheLengthLimitStillWorks)
 {
     ScratchDir dir;
     const std::string path = dir.Path(std::string(255, 'n'));
-    ASSERT_TRUE(ReplaceFileContents(path, "long"));
+    ASSERT_TRUE(ReplaceFileContents(path, "long").Ok());
     EXPECT_EQ(ReadBytes(path), "long");
     EXPECT_EQ(dir.Entries().size(), 1u);
 }
@@ -111,7 +116,7 @@ TEST(AtomicFile, WritesThroughASymbolicLink)
     ScratchDir dir;
     WriteBytes(dir.Path("real.ini"), "old");
     ASSERT_EQ(::symlink("real.ini", dir.Path("link.ini").c_str()), 0);
-    ASSERT_TRUE(ReplaceFileContents(dir.Path("link.ini"), "new"));
+    ASSERT_TRUE(ReplaceFileContents(dir.Path("link.ini"), "new").Ok());
     EXPECT_EQ(ReadBytes(dir.Path("real.ini")), "new");
     struct stat st {};
     ASSERT_EQ(::lstat(dir.Path("link.ini").c_str(), &st), 0);
@@ -126,7 +131,7 @@ TEST(AtomicFile, RefusesAFileWithoutWritePermission)
     ScratchDir dir;
     WriteBytes(dir.Path("locked.ini"), "locked");
     ASSERT_EQ(::chmod(dir.Path("locked.ini").c_str(), 0444), 0);
-    EXPECT_FALSE(ReplaceFileContents(dir.Path("locked.ini"), "new"));
+    EXPECT_FALSE(ReplaceFileContents(dir.Path("locked.ini"), "new").Ok());
     EXPECT_EQ(ReadBytes(dir.Path("locked.ini")), "locked");
 }
 
@@ -141,8 +146,8 @@ TEST(AtomicFile, WritesIntoAFifoInsteadOfReplacingIt)
     const int reader = ::open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
     ASSERT_GE(reader, 0);
 
-    std::string error;
-    EXPECT_TRUE(ReplaceFileContents(fifo, "through the pipe", &error)) << error;
+    const Status piped = ReplaceFileContents(fifo, "through the pipe");
+    EXPECT_TRUE(piped.Ok()) << piped.Reason();
     struct stat st {};
     ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
@@ -153,7 +158,7 @@ TEST(AtomicFile, WritesIntoAFifoInsteadOfReplacingIt)
     ::close(reader);
 
     // With nobody reading, the write fails at once rather than waiting for a reader.
-    EXPECT_FALSE(ReplaceFileContents(fifo, "nobody listens", &error));
+    EXPECT_FALSE(ReplaceFileContents(fifo, "nobody listens").Ok());
     ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"sheet.bmp"});

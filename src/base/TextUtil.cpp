@@ -1,4 +1,4 @@
-#include "sheet/TextUtil.h"
+#include "base/TextUtil.h"
 
 namespace {
 
