@@ -1,7 +1,6 @@
 #include "sheet/FontChoice.h"
 
 #include "gdi/Font.h"
-#include "sheet/FontMetrics.h"
 #include "sheet/FontSheetSettings.h"
 
 #include <gtest/gtest.h>
@@ -73,20 +72,30 @@ TEST(FontChoice, ChosenDescriptionsAreMonochromeAndCutTheFace)
     EXPECT_EQ(std::string(d.lfFaceName), std::string(30, 'x'));  // not half an é
 }
 
-TEST(FontMetrics, HeightAlwaysWidthOnRequest)
+// The size a font chooser opens with: the description's own size while it has one that a
+// chooser offers, else the size field's, else the dialog font's.
+TEST(FontChoice, CurrentPointSizeFollowsTheDescription)
 {
-    FontSheetSettings s;
-    TakeChosenFont(s, ChosenFontDescription("DejaVu Sans", 12, false, false), 12);
-    const auto font = gdi::Font::Create(*s.m_pLogFont);
-    const auto& widths = font->AdvanceWidths();
-    const std::int32_t widest = *std::max_element(widths.begin(), widths.end());
-
-    s.m_nCharWidth = 20;
-    UpdateFontMetrics(s, CellWidthRule::Keep);
-    EXPECT_EQ(s.m_nCharWidth, 20);
-    EXPECT_EQ(s.m_nCharHeight, font->Metrics().tmHeight);
-    EXPECT_EQ(s.m_nCharHeight, font->Metrics().tmAscent + font->Metrics().tmDescent);
-    UpdateFontMetrics(s, CellWidthRule::Widest);
-    EXPECT_EQ(s.m_nCharWidth, widest);
-    EXPECT_GT(widest, 0);
+    struct Case {
+        std::int32_t height;  // 0: no description
+        std::int32_t field;
+        std::int32_t expected;
+    } cases[] = {
+        {-16, 9, 12},       // 16 px at 96 pixels per inch
+        {-21, 0, 16},
+        {-1, 5, 1},
+        {16, 5, 5},         // a cell height says nothing about points
+        {-20000000, 7, 7},  // beyond the largest size a font can be chosen at
+        {0, 0, 8},
+        {0, -3, 8},
+    };
+    for (const Case& c : cases) {
+        FontSheetSettings s;
+        if (c.height != 0) {
+            s.m_pLogFont = std::make_unique<gdi::LOGFONT>();
+            s.m_pLogFont->lfHeight = c.height;
+        }
+        s.m_nPointSize = c.field;
+        EXPECT_EQ(CurrentPointSize(s), c.expected) << c.height << " " << c.field;
+    }
 }
