@@ -1,37 +1,12 @@
 #include "palette/PaletteReader.h"
 
+#include "support/PaletteBytes.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
 #include <unistd.h>
-
-namespace {
-
-// 768 + extra bytes; byte k holds k * 7 + seed, so every position is recognisable.
-std::string PatternBytes(std::size_t size, int seed)
-{
-    std::string bytes(size, '\0');
-    for (std::size_t k = 0; k < size; ++k)
-        bytes[k] = char((k * 7 + std::size_t(seed)) & 0xFF);
-    return bytes;
-}
-
-// The palette the reader should make of 768 file bytes (red, green, blue triples).
-Palette Expected(std::string_view fileBytes)
-{
-    Palette p{};
-    for (int i = 0; i < kPaletteEntries; ++i) {
-        const std::size_t at = std::size_t(3 * i);
-        p[at] = std::uint8_t(fileBytes[at + 2]);
-        p[at + 1] = std::uint8_t(fileBytes[at + 1]);
-        p[at + 2] = std::uint8_t(fileBytes[at]);
-    }
-    return p;
-}
-
-} // namespace
 
 TEST(PaletteReader, LoadsTheRightBytesOfEachLayout)
 {

@@ -1,5 +1,6 @@
 #include "sheet/PaletteLoader.h"
 
+#include "support/PaletteBytes.h"
 #include "support/RecordingReporter.h"
 #include "support/ScratchDir.h"
 
@@ -11,28 +12,6 @@
 #include <unistd.h>
 
 namespace {
-
-// 768 + extra bytes; byte k holds k * 7 + seed, so every position is recognisable.
-std::string PatternBytes(std::size_t size, int seed)
-{
-    std::string bytes(size, '\0');
-    for (std::size_t k = 0; k < size; ++k)
-        bytes[k] = char((k * 7 + std::size_t(seed)) & 0xFF);
-    return bytes;
-}
-
-// The palette the reader should make of 768 file bytes (red, green, blue triples).
-Palette Expected(std::string_view fileBytes)
-{
-    Palette p{};
-    for (int i = 0; i < kPaletteEntries; ++i) {
-        const std::size_t at = std::size_t(3 * i);
-        p[at] = std::uint8_t(fileBytes[at + 2]);
-        p[at + 1] = std::uint8_t(fileBytes[at + 1]);
-        p[at + 2] = std::uint8_t(fileBytes[at]);
-    }
-    return p;
-}
 
 // A palette that differs from anything a test file holds, to see that failures keep it.
 Palette Marker()
