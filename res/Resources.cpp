@@ -66,4 +66,11 @@ const char* LoadStringResource(int id)
     }
 }
 
+const ui::ResourceTable& ProgramResources()
+{
+    static constexpr ui::ResourceTable kTable{&FindDialogTemplate, &FindIconXpm, &FindBitmapXpm,
+                                              &LoadStringResource};
+    return kTable;
+}
+
 } // namespace res

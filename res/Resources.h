@@ -3,6 +3,7 @@
 // Pictures are XPM text, 16 colours.
 
 #include "ui/DialogTemplate.h"
+#include "ui/ResourceTable.h"
 
 namespace res {
 
@@ -89,5 +90,8 @@ const char* const* FindIconXpm(int id, int size);
 const char* const* FindBitmapXpm(int id);
 // The string resource; "" when there is none.
 const char* LoadStringResource(int id);
+
+// The four lookups above as one table, for ui::RegisterResources at start.
+const ui::ResourceTable& ProgramResources();
 
 } // namespace res

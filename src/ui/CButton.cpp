@@ -1,6 +1,7 @@
 #include "ui/CButton.h"
 
 #include "ui/CIcon.h"
+#include "ui/WidgetProperties.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -55,7 +56,7 @@ HICON CButton::SetIcon(HICON icon)
         return previous;
     const std::string text = GetWindowText();
     if (!icon) {
-        button->setProperty("letterkiln_text", QVariant());
+        button->setProperty(kIconButtonTextProperty, QVariant());
         button->setIcon(QIcon());
         SetWindowText(text);
         return previous;
@@ -63,7 +64,7 @@ HICON CButton::SetIcon(HICON icon)
     // The larger picture when the button has room for it, else the small one.
     const int room = std::min(button->width(), button->height()) - 6;
     const int size = room >= 32 ? 32 : 16;
-    button->setProperty("letterkiln_text", QString::fromStdString(text));
+    button->setProperty(kIconButtonTextProperty, QString::fromStdString(text));
     button->setText(QString());
     button->setIcon(QIcon(icon->Pixmap(size)));
     button->setIconSize(QSize(size, size));

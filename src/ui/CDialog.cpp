@@ -1,6 +1,5 @@
 #include "ui/CDialog.h"
 
-#include "res/Resources.h"
 #include "ui/CButton.h"
 #include "ui/CEdit.h"
 #include "ui/CScrollBar.h"
@@ -11,6 +10,7 @@
 #include "ui/DialogBuilder.h"
 #include "ui/DialogWidget.h"
 #include "ui/LogFontConversion.h"
+#include "ui/ResourceTable.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -24,7 +24,7 @@
 
 namespace ui {
 
-CDialog::CDialog(int templateId, CWnd* parent) : m_template(res::FindDialogTemplate(templateId))
+CDialog::CDialog(int templateId, CWnd* parent) : m_template(FindDialogTemplate(templateId))
 {
     m_parent = parent;
 }

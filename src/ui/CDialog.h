@@ -22,7 +22,7 @@ class DialogWidget;
 
 class CDialog : public CWnd {
 public:
-    // The template of res/ with this id.
+    // The registered resources' template with this id (none: DoModal returns -1).
     explicit CDialog(int templateId, CWnd* parent = nullptr);
     // A template given directly; it must outlive the dialog.
     explicit CDialog(const DialogTemplate* tmpl, CWnd* parent = nullptr);

@@ -1,10 +1,11 @@
 #include "ui/CIcon.h"
 
-#include "res/Resources.h"
 #include "ui/ResourceImages.h"
+#include "ui/ResourceTable.h"
 
 #include <map>
 #include <memory>
+#include <tuple>
 
 namespace ui {
 
@@ -19,16 +20,25 @@ CIcon::CIcon(int id, QPixmap big, QPixmap small)
 
 HICON CIcon::Load(int id)
 {
-    static std::map<int, std::unique_ptr<CIcon>> loaded;
-    if (auto it = loaded.find(id); it != loaded.end())
+    const char* const* bigXpm = FindIconXpm(id, 32);
+    const char* const* smallXpm = FindIconXpm(id, 16);
+    if (!bigXpm && !smallXpm)
+        return nullptr;
+    // Keyed by the pictures as well as the id: a table registered later that holds other
+    // pictures under the same id gets icons of its own, and every icon handed out before
+    // stays valid.
+    using Key = std::tuple<int, const char* const*, const char* const*>;
+    static std::map<Key, std::unique_ptr<CIcon>> loaded;
+    const Key key{id, bigXpm, smallXpm};
+    if (auto it = loaded.find(key); it != loaded.end())
         return it->second.get();
-    QPixmap big = PixmapFromXpm(res::FindIconXpm(id, 32));
-    QPixmap small = PixmapFromXpm(res::FindIconXpm(id, 16));
+    QPixmap big = PixmapFromXpm(bigXpm);
+    QPixmap small = PixmapFromXpm(smallXpm);
     if (big.isNull() && small.isNull())
         return nullptr;
     auto icon = std::make_unique<CIcon>(id, std::move(big), std::move(small));
     HICON handle = icon.get();
-    loaded.emplace(id, std::move(icon));
+    loaded.emplace(key, std::move(icon));
     return handle;
 }
 

@@ -5,6 +5,7 @@
 #include "ui/CIcon.h"
 #include "ui/Desktop.h"
 #include "ui/LogFontConversion.h"
+#include "ui/WidgetProperties.h"
 #include "ui/WndLink.h"
 
 #include <QAbstractButton>
@@ -17,11 +18,6 @@
 
 namespace ui {
 namespace {
-
-// A button showing an icon keeps its text here, so that the text stays its window text.
-constexpr const char* kIconButtonText = "letterkiln_text";
-// The CWnd attached to a widget.
-constexpr const char* kWndProperty = "letterkiln_wnd";
 
 QString ToQt(const std::string& text) { return QString::fromUtf8(text.data(), qsizetype(text.size())); }
 std::string FromQt(const QString& text) { return text.toUtf8().toStdString(); }
@@ -79,8 +75,8 @@ void CWnd::SetWindowText(const std::string& text)
     else if (auto* edit = qobject_cast<QLineEdit*>(w))
         edit->setText(t);
     else if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        if (button->property(kIconButtonText).isValid())
-            button->setProperty(kIconButtonText, t);
+        if (button->property(kIconButtonTextProperty).isValid())
+            button->setProperty(kIconButtonTextProperty, t);
         else
             button->setText(t);
     } else if (auto* label = qobject_cast<QLabel*>(w))
@@ -101,7 +97,7 @@ std::string CWnd::GetWindowText() const
     if (auto* edit = qobject_cast<QLineEdit*>(w))
         return FromQt(edit->text());
     if (auto* button = qobject_cast<QAbstractButton*>(w)) {
-        const QVariant kept = button->property(kIconButtonText);
+        const QVariant kept = button->property(kIconButtonTextProperty);
         return FromQt(kept.isValid() ? kept.toString() : button->text());
     }
     if (auto* label = qobject_cast<QLabel*>(w))
@@ -279,7 +275,7 @@ CWnd* CWnd::GetFocus()
     if (focus == dialog->GetSafeWidget())
         return dialog;
     for (QWidget* w = focus; w && w != dialog->GetSafeWidget(); w = w->parentWidget()) {
-        if (CWnd* item = dialog->GetDlgItem(w->property("letterkiln_id").toInt());
+        if (CWnd* item = dialog->GetDlgItem(w->property(kControlIdProperty).toInt());
             item && item->GetSafeWidget() == w)
             return item;
     }

@@ -8,6 +8,7 @@
 #include "ui/ScrollBarWidget.h"
 #include "ui/StaticWidget.h"
 #include "ui/UpDownWidget.h"
+#include "ui/WidgetProperties.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -184,7 +185,7 @@ std::vector<BuiltControl> BuildControls(QWidget* dialog, const DialogTemplate& t
         const ControlTemplate& c = tmpl.controls[i];
         const QRect rect = DialogUnitsToPixels(units, c.x, c.y, c.cx, c.cy);
         QWidget* w = CreateWidget(dialog, c);
-        w->setProperty("letterkiln_id", c.id);
+        w->setProperty(kControlIdProperty, c.id);
         if (w->minimumSize() == w->maximumSize() && w->minimumWidth() > 0)
             w->move(rect.topLeft());  // a picture static keeps its picture's size
         else

@@ -1,8 +1,8 @@
 #pragma once
 // Dialog templates as data: a dialog's caption, size in dialog units, template font and
 // styles, and its controls in template order (which is also the Tab order of the controls
-// that take a Tab stop). res/ holds the program's templates; the framework builds widgets
-// from them.
+// that take a Tab stop). The program registers its templates (ResourceTable.h); the
+// framework builds widgets from them.
 
 #include <cstdint>
 #include <span>

@@ -1,6 +1,6 @@
 #include "ui/ResourceImages.h"
 
-#include "res/Resources.h"
+#include "ui/ResourceTable.h"
 
 namespace ui {
 
@@ -13,7 +13,7 @@ QPixmap PixmapFromXpm(const char* const* data)
 
 QPixmap LoadBitmapResource(int id)
 {
-    return PixmapFromXpm(res::FindBitmapXpm(id));
+    return PixmapFromXpm(FindBitmapXpm(id));
 }
 
 } // namespace ui

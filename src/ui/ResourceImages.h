@@ -1,5 +1,5 @@
 #pragma once
-// Pictures of the program's resources, from their XPM text.
+// Pictures of the registered resources, from their XPM text.
 
 #include <QPixmap>
 

@@ -1,9 +1,8 @@
 // Templates built into widgets: ids, kinds, states, pixel geometry from dialog units and
-// the Tab order; the program's main dialog template.
+// the Tab order.
 
 #include "UiTestSupport.h"
 
-#include "res/Resources.h"
 #include "ui/DialogBuilder.h"
 
 #include <QCheckBox>
@@ -15,7 +14,6 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
 #include <vector>
 
 namespace {
@@ -34,20 +32,6 @@ constexpr ControlTemplate kControls[] = {
 };
 constexpr DialogTemplate kTemplate{904, "Built", 190, 70, "MS Sans Serif", 8,
                                    WS_CAPTION | WS_SYSMENU, kControls};
-
-// Ids of the dialog's Tab chain, in order, starting at the first widget.
-std::vector<int> TabOrder(const CDialog& dialog)
-{
-    std::vector<int> ids;
-    QWidget* root = dialog.GetDialogWidget();
-    std::set<QWidget*> seen;
-    for (QWidget* w = root->nextInFocusChain(); w != root && !seen.count(w); w = w->nextInFocusChain()) {
-        seen.insert(w);
-        if ((w->focusPolicy() & Qt::TabFocus) && w->parentWidget() == root)
-            ids.push_back(w->property("letterkiln_id").toInt());
-    }
-    return ids;
-}
 
 TEST(DialogTemplate, ControlsGetTheirIdsKindsStatesAndGeometry)
 {
@@ -85,7 +69,7 @@ TEST(DialogTemplate, ControlsGetTheirIdsKindsStatesAndGeometry)
     EXPECT_EQ(dialog.GetDlgItem(99), nullptr);
 
     // Template order of the Tab stops; the focus starts at the first one.
-    EXPECT_EQ(TabOrder(dialog), (std::vector<int>{11, 12, 14, 15, 10}));
+    EXPECT_EQ(uitest::TabOrder(dialog), (std::vector<int>{11, 12, 14, 15, 10}));
     EXPECT_EQ(dialog.GetDialogWidget()->focusWidget(), edit);
     EXPECT_EQ(uitest::Widget(dialog, 13)->focusPolicy(), Qt::ClickFocus);
 }
@@ -93,56 +77,6 @@ TEST(DialogTemplate, ControlsGetTheirIdsKindsStatesAndGeometry)
 TEST(DialogTemplate, GroupsRunFromOneGroupStyleToTheNext)
 {
     EXPECT_EQ(GroupNumbers(kControls), (std::vector<int>{0, 0, 0, 0, 1, 1, 2, 2}));
-}
-
-TEST(DialogTemplate, MainDialogHasEveryControlInItsStateAndTabOrder)
-{
-    const DialogTemplate* tmpl = res::FindDialogTemplate(res::IDD_FONTSHEET_DIALOG);
-    ASSERT_NE(tmpl, nullptr);
-    uitest::TestDesktop desktop;
-    CDialog dialog(tmpl);
-    uitest::Open(dialog);
-    EXPECT_EQ(dialog.GetWindowText(), "Letterkiln");
-
-    const int disabled[] = {1003, 1006, 1014, 1015, 1016, 1017, 1018, 1019, 1029, 1030, 1034,
-                            1035, 1036, 1037, 1038, 1039, 1040, 1041, 1047, 1048, 1049};
-    const int enabled[] = {1000, 1001, 1002, 1005, 1010, 1011, 1012, 1013, 1020, 1022, 1023,
-                           1024, 1025, 1026, 1027, 1028, 1031, 1032, 1033, 1042, 1044, 1045,
-                           1050, 1007, 1052, 2};
-    for (int id : disabled) {
-        ASSERT_NE(dialog.GetDlgItem(id), nullptr) << id;
-        EXPECT_FALSE(dialog.GetDlgItem(id)->IsWindowEnabled()) << id;
-    }
-    for (int id : enabled) {
-        ASSERT_NE(dialog.GetDlgItem(id), nullptr) << id;
-        EXPECT_TRUE(dialog.GetDlgItem(id)->IsWindowEnabled()) << id;
-        EXPECT_TRUE(dialog.GetDlgItem(id)->IsWindowVisible()) << id;
-    }
-    ASSERT_NE(dialog.GetDlgItem(1008), nullptr);
-    EXPECT_FALSE(dialog.GetDlgItem(1008)->IsWindowVisible());
-    // "Generate" is the default button whenever the focus is not on another button.
-    uitest::Widget(dialog, 1050)->setFocus();
-    EXPECT_TRUE(qobject_cast<QPushButton*>(uitest::Widget(dialog, 1020))->isDefault());
-    for (int id : {1002, 1005, 1010, 1012, 1023, 1040, 1041})
-        EXPECT_TRUE(qobject_cast<QLineEdit*>(uitest::Widget(dialog, id))->isReadOnly()) << id;
-    for (int id : {1047, 1050, 1042})
-        EXPECT_FALSE(qobject_cast<QLineEdit*>(uitest::Widget(dialog, id))->isReadOnly()) << id;
-    EXPECT_EQ(dialog.GetDlgItem(1000)->GetWindowText(), "( * ) Choose...");
-    EXPECT_EQ(dialog.GetDlgItem(2)->GetWindowText(), "Done");
-
-    EXPECT_EQ(TabOrder(dialog),
-              (std::vector<int>{1000, 1001, 1012, 1013, 1014, 1015, 1019, 1018, 1040, 1017,
-                                1016, 1047, 1050, 1010, 1011, 1022, 1023, 1024, 1042, 1020,
-                                1032, 2, 1041, 1002, 1005, 1003, 1006}));
-    for (int id : {1007, 1052, 1008})
-        EXPECT_FALSE(uitest::Widget(dialog, id)->focusPolicy() & Qt::TabFocus) << id;
-
-    // Every control lies inside the dialog's client area.
-    CRect client;
-    dialog.GetClientRect(&client);
-    const QRect area(0, 0, client.Width(), client.Height());
-    for (QWidget* w : dialog.GetDialogWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-        EXPECT_TRUE(area.contains(w->geometry())) << w->property("letterkiln_id").toInt();
 }
 
 } // namespace

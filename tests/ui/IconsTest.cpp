@@ -1,9 +1,9 @@
 // Icon resources on windows and buttons, the drag icon, and painting the icon while the
 // window is minimized.
 
+#include "TestResources.h"
 #include "UiTestSupport.h"
 
-#include "res/Resources.h"
 #include "ui/CButton.h"
 #include "ui/CDataExchange.h"
 #include "ui/CIcon.h"
@@ -28,7 +28,7 @@ constexpr DialogTemplate kTemplate{906, "Icons", 120, 80, "MS Sans Serif", 8,
 
 class IconDialog : public CDialog {
 public:
-    IconDialog() : CDialog(&kTemplate), m_hIcon(CIcon::Load(res::IDR_MAINFRAME)) {}
+    IconDialog() : CDialog(&kTemplate), m_hIcon(CIcon::Load(uitest::kTestIcon)) {}
     HICON m_hIcon;
     CButton m_btnBrowse;
     int m_iconPaints = 0;
@@ -59,22 +59,23 @@ END_MESSAGE_MAP()
 
 TEST(Icons, ResourceIconsHaveBothSizesAndAreLoadedOnce)
 {
-    for (int id : {res::IDR_MAINFRAME, res::IDI_BROWSE, res::IDI_COLOR}) {
-        HICON icon = CIcon::Load(id);
-        ASSERT_NE(icon, nullptr) << id;
-        EXPECT_EQ(icon->Pixmap(32).size(), QSize(32, 32)) << id;
-        EXPECT_EQ(icon->Pixmap(16).size(), QSize(16, 16)) << id;
-        EXPECT_EQ(CIcon::Load(id), icon) << id;
-    }
+    uitest::ScopedResources resources(uitest::TestResources());
+    HICON icon = CIcon::Load(uitest::kTestIcon);
+    ASSERT_NE(icon, nullptr);
+    EXPECT_EQ(icon->Id(), uitest::kTestIcon);
+    EXPECT_EQ(icon->Pixmap(32).size(), QSize(32, 32));
+    EXPECT_EQ(icon->Pixmap(16).size(), QSize(16, 16));
+    EXPECT_EQ(CIcon::Load(uitest::kTestIcon), icon);
     EXPECT_EQ(CIcon::Load(999), nullptr);
 }
 
 TEST(Icons, ButtonShowsTheIconAndKeepsItsText)
 {
+    uitest::ScopedResources resources(uitest::TestResources());
     uitest::TestDesktop desktop;
     IconDialog dialog;
     uitest::Open(dialog);
-    HICON browse = CIcon::Load(res::IDI_BROWSE);
+    HICON browse = CIcon::Load(uitest::kTestIcon);
     EXPECT_EQ(dialog.m_btnBrowse.SetIcon(browse), nullptr);
     auto* button = qobject_cast<QPushButton*>(dialog.m_btnBrowse.GetSafeWidget());
     EXPECT_FALSE(button->icon().isNull());
@@ -86,6 +87,7 @@ TEST(Icons, ButtonShowsTheIconAndKeepsItsText)
 
 TEST(Icons, WindowIconsDragIconAndTheMinimizedPicture)
 {
+    uitest::ScopedResources resources(uitest::TestResources());
     uitest::TestDesktop desktop;
     IconDialog dialog;
     uitest::Open(dialog);

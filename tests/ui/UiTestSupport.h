@@ -1,10 +1,12 @@
 #pragma once
-// Helpers of the ui tests: a scripted desktop whose failures fail the test, and a dialog
-// run without a modal loop.
+// Helpers of the ui tests: a scripted desktop whose failures fail the test, a resource
+// table registered for one scope, a dialog run without a modal loop and its Tab order.
 
 #include "ui/AppTitle.h"
 #include "ui/CDialog.h"
+#include "ui/ResourceTable.h"
 #include "ui/ScriptedDesktop.h"
+#include "ui/WidgetProperties.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -12,12 +14,27 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+#include <vector>
+
 namespace uitest {
 
 // A scripted desktop that reports script failures as test failures.
 class TestDesktop : public ui::ScriptedDesktop {
 public:
     TestDesktop() : ScriptedDesktop([](const std::string& m) { ADD_FAILURE() << m; }) {}
+};
+
+// Registers a table for one scope and gives the one it replaced back at the end.
+class ScopedResources {
+public:
+    explicit ScopedResources(const ui::ResourceTable& table) : m_previous(ui::RegisterResources(table)) {}
+    ~ScopedResources() { ui::RegisterResources(m_previous); }
+    ScopedResources(const ScopedResources&) = delete;
+    ScopedResources& operator=(const ScopedResources&) = delete;
+
+private:
+    ui::ResourceTable m_previous;
 };
 
 // Creates the dialog's window, runs OnInitDialog and shows it, as a modal run does
@@ -33,6 +50,20 @@ inline QWidget* Widget(const ui::CDialog& dialog, int id)
 {
     ui::CWnd* item = dialog.GetDlgItem(id);
     return item ? item->GetSafeWidget() : nullptr;
+}
+
+// Ids of the dialog's Tab chain, in order, starting at the first widget.
+inline std::vector<int> TabOrder(const ui::CDialog& dialog)
+{
+    std::vector<int> ids;
+    QWidget* root = dialog.GetDialogWidget();
+    std::set<QWidget*> seen;
+    for (QWidget* w = root->nextInFocusChain(); w != root && !seen.count(w); w = w->nextInFocusChain()) {
+        seen.insert(w);
+        if ((w->focusPolicy() & Qt::TabFocus) && w->parentWidget() == root)
+            ids.push_back(w->property(ui::kControlIdProperty).toInt());
+    }
+    return ids;
 }
 
 } // namespace uitest

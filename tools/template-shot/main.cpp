@@ -5,6 +5,7 @@
 
 #include "res/Resources.h"
 #include "ui/CDialog.h"
+#include "ui/ResourceTable.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -23,10 +24,11 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
+    ui::RegisterResources(res::ProgramResources());
 
     char* end = nullptr;
     const long id = std::strtol(argv[1], &end, 10);
-    if (*argv[1] == '\0' || *end != '\0' || !res::FindDialogTemplate(int(id))) {
+    if (*argv[1] == '\0' || *end != '\0' || !ui::FindDialogTemplate(int(id))) {
         std::fprintf(stderr, "template-shot: no dialog template %s\n", argv[1]);
         return 1;
     }

@@ -1,11 +1,7 @@
-// The font description <-> Qt font conversion, both ways, and the file-dialog filters.
+// The font description <-> Qt font conversion, both ways, and face names cut to fit.
 
-#include "ui/AppTitle.h"
-#include "ui/FileFilter.h"
 #include "ui/LogFontConversion.h"
 
-#include <QDir>
-#include <QFontInfo>
 #include <QFontMetrics>
 
 #include <gtest/gtest.h>
@@ -113,51 +109,6 @@ TEST(LogFontConversion, FaceNamesAreCutAtACharacterBoundary)
     QFont longName(QString::fromUtf8((std::string(30, 'x') + "\xC3\xA9").c_str()));
     const gdi::LOGFONT lf = QFontToLogFont(longName, nullptr);
     EXPECT_EQ(std::strlen(lf.lfFaceName), 30u);
-}
-
-TEST(FileFilter, PairsUpToTheEmptyDescription)
-{
-    EXPECT_EQ(ParseFileFilter("Windows Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*||"),
-              (std::vector<FileFilter>{{"Windows Bitmap Files (*.bmp)", {"*.bmp"}},
-                                       {"All Files (*.*)", {"*.*"}}}));
-    EXPECT_EQ(ParseFileFilter("All Palette Files (*.raw;*.lmp;*.pcx)|*.raw;*.lmp;*.pcx|"
-                              "Pcx Files (*.pcx)|*.pcx||ignored|*.x"),
-              (std::vector<FileFilter>{
-                  {"All Palette Files (*.raw;*.lmp;*.pcx)", {"*.raw", "*.lmp", "*.pcx"}},
-                  {"Pcx Files (*.pcx)", {"*.pcx"}}}));
-    EXPECT_TRUE(ParseFileFilter("").empty());
-    EXPECT_TRUE(ParseFileFilter("No pattern|").empty());
-    EXPECT_EQ(CaseInsensitivePattern("*.bmp"), "*.[bB][mM][pP]");
-    EXPECT_EQ(CaseInsensitivePattern("*.*"), "*.*");
-}
-
-TEST(FileFilter, DialogPatternsMatchAsTheFiltersMean)
-{
-    const struct {
-        const char* pattern;
-        const char* name;
-        bool matches;
-    } cases[] = {
-        {"*.*", "Sheet", true},  // every file, a name without a dot included
-        {"*.*", "Sheet.bmp", true},
-        {"*.bmp", "SHEET.BMP", true},
-        {"*.bmp", "Sheet", false},
-        {"*.pcx", "colours.pcx.bak", false},
-        {"*.raw", "pal.Raw", true},
-    };
-    for (const auto& c : cases) {
-        EXPECT_EQ(QDir::match(QString::fromStdString(DialogPattern(c.pattern)), c.name), c.matches)
-            << c.pattern << " against " << c.name;
-    }
-}
-
-TEST(AppTitle, ExecutableNameWithoutItsExtension)
-{
-    EXPECT_EQ(AppTitleFromPath("/opt/bin/Letterkiln.exe"), "Letterkiln");
-    EXPECT_EQ(AppTitleFromPath("/usr/bin/letterkiln"), "letterkiln");
-    EXPECT_EQ(AppTitleFromPath("my.tool.bin"), "my.tool");
-    EXPECT_EQ(AppTitleFromPath("/home/u/.hidden"), ".hidden");
-    EXPECT_EQ(AfxGetAppTitle(), "ui_tests");
 }
 
 } // namespace

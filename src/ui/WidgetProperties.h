@@ -1,0 +1,13 @@
+#pragma once
+// Names of the Qt properties the framework sets on its widgets.
+
+namespace ui {
+
+// The control id from the template (int).
+inline constexpr char kControlIdProperty[] = "letterkiln_id";
+// The window text of a button that shows an icon instead (QString); absent otherwise.
+inline constexpr char kIconButtonTextProperty[] = "letterkiln_text";
+// The CWnd attached to the widget (void*).
+inline constexpr char kWndProperty[] = "letterkiln_wnd";
+
+} // namespace ui

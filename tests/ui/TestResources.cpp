@@ -1,0 +1,122 @@
+#include "TestResources.h"
+
+namespace uitest {
+namespace {
+
+// Transparent margin, a red band over a blue block and a white one: no symmetry, so a
+// flipped or mirrored picture shows.
+const char* const kIcon32[] = {
+    "32 32 4 1",
+    "  c None",
+    "b c #0000FF",
+    "r c #FF0000",
+    "w c #FFFFFF",
+    "                                ",
+    "                                ",
+    "                                ",
+    "                                ",
+    "    rrrrrrrrrrrrrrrrrrrrrrrr    ",
+    "    rrrrrrrrrrrrrrrrrrrrrrrr    ",
+    "    rrrrrrrrrrrrrrrrrrrrrrrr    ",
+    "    rrrrrrrrrrrrrrrrrrrrrrrr    ",
+    "    bbbbbbbbbbbbrrrrrrrrrrrr    ",
+    "    bbbbbbbbbbbbrrrrrrrrrrrr    ",
+    "    bbbbbbbbbbbbrrrrrrrrrrrr    ",
+    "    bbbbbbbbbbbbrrrrrrrrrrrr    ",
+    "    bbbbbbbbbbbbrrrrrrrrrrrr    ",
+    "    bbbbbbbbbbbbrrrrrrrrrrrr    ",
+    "    bbbbbbbbbbbbrrrrrrrrrrrr    ",
+    "    bbbbbbbbbbbbrrrrrrrrrrrr    ",
+    "    bbbbbbbbbbbbwwwwwwwwwwww    ",
+    "    bbbbbbbbbbbbwwwwwwwwwwww    ",
+    "    bbbbbbbbbbbbwwwwwwwwwwww    ",
+    "    bbbbbbbbbbbbwwwwwwwwwwww    ",
+    "    bbbbbbbbbbbbwwwwwwwwwwww    ",
+    "    bbbbbbbbbbbbwwwwwwwwwwww    ",
+    "    bbbbbbbbbbbbwwwwwwwwwwww    ",
+    "    bbbbbbbbbbbbwwwwwwwwwwww    ",
+    "    bbbbbbbbbbbbwwwwwwwwwwww    ",
+    "    bbbbbbbbbbbbwwwwwwwwwwww    ",
+    "    bbbbbbbbbbbbwwwwwwwwwwww    ",
+    "    bbbbbbbbbbbbwwwwwwwwwwww    ",
+    "                                ",
+    "                                ",
+    "                                ",
+    "                                ",
+};
+const char* const kIcon16[] = {
+    "16 16 4 1",
+    "  c None",
+    "b c #0000FF",
+    "r c #FF0000",
+    "w c #FFFFFF",
+    "                ",
+    "                ",
+    "  rrrrrrrrrrrr  ",
+    "  rrrrrrrrrrrr  ",
+    "  bbbbbbrrrrrr  ",
+    "  bbbbbbrrrrrr  ",
+    "  bbbbbbrrrrrr  ",
+    "  bbbbbbrrrrrr  ",
+    "  bbbbbbwwwwww  ",
+    "  bbbbbbwwwwww  ",
+    "  bbbbbbwwwwww  ",
+    "  bbbbbbwwwwww  ",
+    "  bbbbbbwwwwww  ",
+    "  bbbbbbwwwwww  ",
+    "                ",
+    "                ",
+};
+
+// 3 x 2, every pixel its own colour.
+const char* const kBitmap[] = {
+    "3 2 6 1",
+    "a c #FF0000",
+    "b c #00FF00",
+    "c c #0000FF",
+    "d c #FFFF00",
+    "e c #00FFFF",
+    "f c #FF00FF",
+    "abc",
+    "def",
+};
+
+constexpr ui::ControlTemplate kControls[] = {
+    {kTestIconStatic, ui::ControlKind::Icon, "", 4, 4, 20, 20, 0, kTestIcon},
+    {kTestBitmapStatic, ui::ControlKind::Bitmap, "", 30, 4, 20, 20, 0, kTestBitmap},
+    {ui::IDOK, ui::ControlKind::PushButton, "OK", 60, 4, 40, 14, ui::WS_TABSTOP | ui::BS_DEFPUSHBUTTON},
+};
+constexpr ui::DialogTemplate kTemplate{kTestDialog, "Registered", 110, 40, "MS Sans Serif", 8,
+                                       ui::WS_CAPTION | ui::WS_SYSMENU, kControls};
+
+const ui::DialogTemplate* FindTemplate(int id)
+{
+    return id == kTestDialog ? &kTemplate : nullptr;
+}
+
+const char* const* FindIcon(int id, int size)
+{
+    if (id != kTestIcon)
+        return nullptr;
+    return size == 32 ? kIcon32 : size == 16 ? kIcon16 : nullptr;
+}
+
+const char* const* FindBitmap(int id)
+{
+    return id == kTestBitmap ? kBitmap : nullptr;
+}
+
+const char* StringOf(int id)
+{
+    return id == kTestString ? "&Registered string" : "";
+}
+
+} // namespace
+
+const ui::ResourceTable& TestResources()
+{
+    static constexpr ui::ResourceTable kTable{&FindTemplate, &FindIcon, &FindBitmap, &StringOf};
+    return kTable;
+}
+
+} // namespace uitest
