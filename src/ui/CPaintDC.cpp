@@ -4,10 +4,10 @@
 #include "ui/CWnd.h"
 
 #include <QImage>
-
-#include <cstring>
 #include <QPainter>
 #include <QPalette>
+
+#include <cstring>
 
 namespace ui {
 namespace {
@@ -88,6 +88,7 @@ CPaintDC::~CPaintDC()
 {
     if (!m_wnd || !m_wnd->IsPainting() || !m_wnd->GetSafeWidget())
         return;
+    QWidget* widget = m_wnd->GetSafeWidget();
     const gdi::Surface& s = *m_surface;
     if (s.Width() == 0 || s.Height() == 0)
         return;
@@ -100,7 +101,17 @@ CPaintDC::~CPaintDC()
             dst[x] = qRgb(px[2], px[1], px[0]);
         }
     }
-    QPainter painter(m_wnd->GetSafeWidget());
+    // A surface pixel is one logical pixel. On a scaled display it becomes a block of
+    // device pixels by copying, never by interpolation: the image is enlarged here to the
+    // device pixels and drawn as it is.
+    const qreal ratio = widget->devicePixelRatioF();
+    if (ratio != 1.0) {
+        image = image.scaled(qRound(s.Width() * ratio), qRound(s.Height() * ratio),
+                             Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        image.setDevicePixelRatio(ratio);
+    }
+    QPainter painter(widget);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     painter.drawImage(m_wnd->ClientOrigin(), image);
 }
 
