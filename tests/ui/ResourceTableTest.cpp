@@ -81,7 +81,7 @@ TEST(ResourceTable, LookupsReachTheRegisteredTable)
     ASSERT_NE(FindIconXpm(uitest::kTestIcon, 32), nullptr);
     ASSERT_NE(FindIconXpm(uitest::kTestIcon, 16), nullptr);
     EXPECT_STREQ(FindIconXpm(uitest::kTestIcon, 32)[0], "32 32 4 1");
-    EXPECT_STREQ(FindIconXpm(uitest::kTestIcon, 16)[0], "16 16 4 1");
+    EXPECT_STREQ(FindIconXpm(uitest::kTestIcon, 16)[0], "16 16 2 1");
     EXPECT_EQ(FindIconXpm(uitest::kTestIcon, 24), nullptr);
     EXPECT_NE(FindBitmapXpm(uitest::kTestBitmap), nullptr);
     EXPECT_EQ(FindBitmapXpm(uitest::kTestIcon), nullptr);
@@ -98,16 +98,16 @@ TEST(ResourceTable, DialogByIdShowsTheRegisteredIconAndBitmap)
     uitest::Open(dialog);
     EXPECT_EQ(dialog.GetWindowText(), "Registered");
 
-    // The icon static shows the 32-pixel picture: transparent margin, red band over a blue
-    // block on the left and a white one on the right.
+    // The icon static shows the 32-pixel picture: transparent top-left corner, blue under
+    // the diagonal, red above it in the top half, white in the bottom half.
     QLabel* icon = Label(dialog, uitest::kTestIconStatic);
     ASSERT_NE(icon, nullptr);
     const QImage iconImage = icon->pixmap().toImage();
     ASSERT_EQ(iconImage.size(), QSize(32, 32));
     EXPECT_EQ(qAlpha(iconImage.pixel(0, 0)), 0);
-    EXPECT_EQ(iconImage.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(iconImage.pixelColor(20, 5), QColor(Qt::red));
     EXPECT_EQ(iconImage.pixelColor(5, 20), QColor(Qt::blue));
-    EXPECT_EQ(iconImage.pixelColor(20, 20), QColor(Qt::white));
+    EXPECT_EQ(iconImage.pixelColor(25, 20), QColor(Qt::white));
 
     QLabel* bitmap = Label(dialog, uitest::kTestBitmapStatic);
     ASSERT_NE(bitmap, nullptr);
@@ -135,7 +135,7 @@ TEST(ResourceTable, IconsOfATableRegisteredLaterAreItsOwn)
     EXPECT_NE(second, first);
     EXPECT_EQ(second->Pixmap(32).toImage().pixelColor(0, 0), QColor(Qt::green));
     // The icon handed out first is still whole.
-    EXPECT_EQ(first->Pixmap(32).toImage().pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_EQ(first->Pixmap(32).toImage().pixelColor(20, 5), QColor(Qt::red));
 }
 
 } // namespace
