@@ -1,5 +1,6 @@
 // Custom painting on a display scaled by 2: every pixel of the paint context's surface
-// shows as one 2 x 2 block of device pixels of its own colour, where the pixel lies.
+// shows as one 2 x 2 block of device pixels of its own colour, where the pixel lies, and
+// the mouse names the pixel it is over.
 
 #include "UiTestSupport.h"
 
@@ -9,8 +10,11 @@
 
 #include <QDialog>
 #include <QImage>
+#include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace {
 
@@ -19,7 +23,7 @@ using namespace ui;
 enum : int { kFramed = 401, kPlain = 402 };
 
 constexpr ControlTemplate kControls[] = {
-    {kFramed, ControlKind::Static, "", 7, 7, 24, 12, SS_SUNKEN | WS_BORDER},
+    {kFramed, ControlKind::Static, "", 7, 7, 24, 12, SS_SUNKEN | WS_BORDER | SS_NOTIFY},
     {kPlain, ControlKind::Static, "", 40, 9, 13, 9, 0},
 };
 constexpr DialogTemplate kTemplate{940, "Scaled", 70, 30, "MS Sans Serif", 8,
@@ -35,6 +39,9 @@ QRgb PatternColor(int x, int y)
 class PatternStatic : public CStatic {
 public:
     int paints = 0;
+    std::vector<CPoint> releases;
+
+    void OnLButtonUp(UINT, CPoint point) { releases.push_back(point); }
 
     void OnPaint()
     {
@@ -54,6 +61,7 @@ public:
 
 BEGIN_MESSAGE_MAP(PatternStatic, CStatic)
     ON_WM_PAINT()
+    ON_WM_LBUTTONUP()
 END_MESSAGE_MAP()
 
 class PatternDialog : public CDialog {
@@ -127,6 +135,24 @@ TEST(ScaledPaint, EverySurfacePixelIsOneSharpTwoByTwoBlockInItsPlace)
     ExpectBlocks(window, dialog.m_plain, plain->pos());
     EXPECT_GT(dialog.m_framed.paints, 0);
     EXPECT_GT(dialog.m_plain.paints, 0);
+}
+
+TEST(ScaledPaint, TheMouseNamesThePixelPaintedUnderIt)
+{
+    uitest::TestDesktop desktop;
+    PatternDialog dialog;
+    uitest::Open(dialog);
+    QWidget* framed = dialog.m_framed.GetSafeWidget();
+    ASSERT_EQ(framed->devicePixelRatioF(), 2.0) << "the display is not scaled";
+    const QPoint origin = dialog.m_framed.ClientOrigin();
+    const CPoint targets[] = {{0, 0}, {5, 3}, {17, 9}};
+    for (const CPoint& p : targets)
+        QTest::mouseClick(framed, Qt::LeftButton, {}, origin + QPoint(p.x, p.y));
+    ASSERT_EQ(dialog.m_framed.releases.size(), std::size(targets));
+    for (std::size_t i = 0; i < std::size(targets); ++i) {
+        EXPECT_EQ(dialog.m_framed.releases[i].x, targets[i].x) << i;
+        EXPECT_EQ(dialog.m_framed.releases[i].y, targets[i].y) << i;
+    }
 }
 
 } // namespace
