@@ -1,0 +1,274 @@
+// The colour picker run modally through the scripted desktop: the painted grid and its
+// ring, selecting by button release, the ways the dialog ends, and its layout.
+
+#include "ui/UiTestSupport.h"
+
+#include "picker/CColorPickerDlg.h"
+#include "res/Resources.h"
+#include "sheet/FontSheetSettings.h"
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+
+namespace {
+
+using namespace ui;
+
+// Entry i: blue i, green 255 - i, red 37i mod 256; no entry is white or pure red.
+FontSheetSettings MakeSettings()
+{
+    FontSheetSettings s;
+    for (int i = 0; i < 256; ++i) {
+        s.m_palette[std::size_t(3 * i)] = std::uint8_t(i);
+        s.m_palette[std::size_t(3 * i + 1)] = std::uint8_t(255 - i);
+        s.m_palette[std::size_t(3 * i + 2)] = std::uint8_t(37 * i % 256);
+    }
+    return s;
+}
+
+QColor EntryColor(const FontSheetSettings& s, int i)
+{
+    const std::size_t b = std::size_t(3 * i);
+    return QColor(s.m_palette[b + 2], s.m_palette[b + 1], s.m_palette[b]);
+}
+
+QWidget* GridWidget(CColorPickerDlg& picker)
+{
+    return picker.m_grid.GetSafeWidget();
+}
+
+// What the grid shows in its client area.
+QImage GrabGridClient(CColorPickerDlg& picker)
+{
+    CRect client;
+    picker.m_grid.GetClientRect(&client);
+    const QPoint origin = picker.m_grid.ClientOrigin();
+    return GridWidget(picker)->grab().toImage().copy(origin.x(), origin.y(), client.Width(),
+                                                     client.Height());
+}
+
+// A button press and release at a point of the grid's client area.
+void ClickGrid(CColorPickerDlg& picker, QPoint client)
+{
+    QTest::mouseClick(GridWidget(picker), Qt::LeftButton, {},
+                      client + picker.m_grid.ClientOrigin());
+}
+
+// What the window system sends for a double click: press, release, press with the
+// double-click event, release.
+void DoubleClickGrid(CColorPickerDlg& picker, QPoint client)
+{
+    const QPoint p = client + picker.m_grid.ClientOrigin();
+    QWidget* grid = GridWidget(picker);
+    QTest::mousePress(grid, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, p);
+    QTest::mouseDClick(grid, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(grid, Qt::LeftButton, {}, p);
+}
+
+class ColorPickerTest : public testing::Test {
+protected:
+    // Runs a picker over settings, started with index, and lets act work in it (act must
+    // end it). Returns DoModal's result; selected gets the grid's selection afterwards.
+    int Run(int index, const std::function<void(CColorPickerDlg&)>& act,
+            const FontSheetSettings* owner = nullptr)
+    {
+        CColorPickerDlg picker(owner ? owner : &settings, index);
+        desktop.AnswerModal([&](CDialog& d) {
+            QApplication::processEvents();
+            act(static_cast<CColorPickerDlg&>(d));
+        });
+        const int result = picker.DoModal();
+        selected = picker.m_grid.m_nSelected;
+        return result;
+    }
+
+    uitest::TestDesktop desktop;
+    FontSheetSettings settings = MakeSettings();
+    int selected = -2;
+};
+
+TEST_F(ColorPickerTest, GridShowsEveryEntryAndRingsTheSelectedOne)
+{
+    for (const int index : {0, 255, 17, -1}) {
+        QImage image;
+        Run(index, [&](CColorPickerDlg& picker) {
+            image = GrabGridClient(picker);
+            picker.EndDialog(IDCANCEL);
+        });
+        ASSERT_EQ(image.size(), QSize(274, 274));
+        const int ringX = index >= 0 ? (index % 16) * 17 : -100;
+        const int ringY = index >= 0 ? (index / 16) * 17 : -100;
+        int mismatches = 0;
+        int red = 0;
+        for (int y = 0; y < 274; ++y) {
+            for (int x = 0; x < 274; ++x) {
+                const bool inCell = x < 272 && y < 272 && x % 17 >= 2 && y % 17 >= 2;
+                const bool inRing =
+                    x >= ringX && x < ringX + 19 && y >= ringY && y < ringY + 19;
+                QColor expected(255, 255, 255);
+                if (inCell)
+                    expected = EntryColor(settings, (y / 17) * 16 + x / 17);
+                else if (inRing)
+                    expected = QColor(255, 0, 0);
+                red += image.pixelColor(x, y) == QColor(255, 0, 0);
+                if (image.pixelColor(x, y) != expected && ++mismatches <= 5)
+                    ADD_FAILURE() << "index " << index << ": pixel " << x << "," << y;
+            }
+        }
+        // A 2-pixel ring around a 15-pixel cell, or none.
+        EXPECT_EQ(red, index >= 0 ? 19 * 19 - 15 * 15 : 0) << "index " << index;
+    }
+}
+
+TEST_F(ColorPickerTest, GridWithoutOwnerDrawsNothing)
+{
+    CColorPickerDlg picker(nullptr, 0);
+    uitest::Open(picker);
+    const QImage image = GrabGridClient(picker);
+    QWidget* grid = GridWidget(picker);
+    const QColor background = grid->palette().color(grid->backgroundRole());
+    ASSERT_NE(background, QColor(255, 255, 255));
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            ASSERT_EQ(image.pixelColor(x, y), background) << x << "," << y;
+    picker.EndDialog(IDCANCEL);
+}
+
+TEST_F(ColorPickerTest, ReleaseSelectsTheCellUnderThePointerAndMovesTheRing)
+{
+    Run(200, [&](CColorPickerDlg& picker) {
+        // Each release after the one before; the edge strip keeps what is selected.
+        const struct {
+            QPoint client;
+            int selected;
+        } steps[] = {
+            {{0, 0}, 0},     {{16, 16}, 0},    {{17, 0}, 1},     {{0, 17}, 16},
+            {{271, 271}, 255}, {{272, 5}, 255}, {{5, 273}, 255}, {{273, 273}, 255},
+            {{100, 50}, 37}, {{272, 272}, 37},
+        };
+        for (const auto& s : steps) {
+            ClickGrid(picker, s.client);
+            EXPECT_EQ(picker.m_grid.m_nSelected, s.selected)
+                << s.client.x() << "," << s.client.y();
+        }
+        // The ring was repainted at once around entry 37 (column 5, row 2).
+        const QImage image = GrabGridClient(picker);
+        EXPECT_EQ(image.pixelColor(85, 34), QColor(255, 0, 0));
+        EXPECT_EQ(image.pixelColor(103, 52), QColor(255, 0, 0));
+        EXPECT_EQ(image.pixelColor(255, 255), QColor(255, 255, 255));
+
+        // The press alone selects nothing; the release point decides.
+        QWidget* grid = GridWidget(picker);
+        const QPoint origin = picker.m_grid.ClientOrigin();
+        QTest::mousePress(grid, Qt::LeftButton, {}, origin + QPoint(20, 0));
+        EXPECT_EQ(picker.m_grid.m_nSelected, 37);
+        QTest::mouseRelease(grid, Qt::LeftButton, {}, origin + QPoint(40, 0));
+        EXPECT_EQ(picker.m_grid.m_nSelected, 2);
+        picker.EndDialog(IDCANCEL);
+    });
+}
+
+// How the main dialog uses the picker for one colour index.
+void PickInto(const FontSheetSettings& owner, std::int32_t& index, int& result,
+              uitest::TestDesktop& desktop, const std::function<void(CColorPickerDlg&)>& act)
+{
+    CColorPickerDlg picker(&owner, index);
+    desktop.AnswerModal([&](CDialog& d) {
+        QApplication::processEvents();
+        act(static_cast<CColorPickerDlg&>(d));
+    });
+    result = picker.DoModal();
+    if (result == IDOK)
+        index = picker.m_grid.m_nSelected;
+}
+
+TEST_F(ColorPickerTest, OkEnterAndDoubleClickAcceptCancelEscapeAndCloseBoxLeaveTheIndex)
+{
+    const auto focusKey = [](Qt::Key key) {
+        return [key](CColorPickerDlg& picker) {
+            QWidget* focus = QApplication::focusWidget();
+            QTest::keyClick(focus ? focus : picker.GetDialogWidget(), key);
+        };
+    };
+    const struct {
+        const char* name;
+        std::function<void(CColorPickerDlg&)> end;
+        int result;
+        int index;
+    } cases[] = {
+        {"OK", [](CColorPickerDlg& p) { QTest::mouseClick(uitest::Widget(p, IDOK), Qt::LeftButton); },
+         IDOK, 18},
+        {"Enter", focusKey(Qt::Key_Return), IDOK, 18},
+        {"double click", [](CColorPickerDlg& p) { DoubleClickGrid(p, QPoint(51, 34)); }, IDOK, 35},
+        {"Cancel",
+         [](CColorPickerDlg& p) { QTest::mouseClick(uitest::Widget(p, IDCANCEL), Qt::LeftButton); },
+         IDCANCEL, 7},
+        {"Escape", focusKey(Qt::Key_Escape), IDCANCEL, 7},
+        {"close box", [](CColorPickerDlg& p) { p.GetDialogWidget()->close(); }, IDCANCEL, 7},
+    };
+    for (const auto& c : cases) {
+        std::int32_t index = 7;
+        int result = 0;
+        PickInto(settings, index, result, desktop, [&](CColorPickerDlg& picker) {
+            ClickGrid(picker, QPoint(34, 17));  // entry 18
+            ASSERT_EQ(picker.m_grid.m_nSelected, 18);
+            c.end(picker);
+            EXPECT_TRUE(picker.IsEnded()) << c.name;
+        });
+        EXPECT_EQ(result, c.result) << c.name;
+        EXPECT_EQ(index, c.index) << c.name;
+    }
+}
+
+TEST_F(ColorPickerTest, LayoutGivesTheGridAnExactClientAreaAndPlacesTheControlsAroundIt)
+{
+    // The template's window as it stands when OnInitDialog runs, before the picker lays
+    // it out.
+    CDialog plain(res::IDD_COLOR_PICKER);
+    ASSERT_TRUE(plain.BeginModal());
+    CRect plainWindow, label0, ok0;
+    plain.GetWindowRect(&plainWindow);
+    plain.GetDlgItem(res::IDC_PICKER_LABEL)->GetWindowRect(&label0);
+    plain.GetDlgItem(IDOK)->GetWindowRect(&ok0);
+    plain.DestroyWindow();
+
+    Run(3, [&](CColorPickerDlg& picker) {
+        const auto inClient = [&](CWnd& wnd) {
+            CRect r;
+            wnd.GetWindowRect(&r);
+            picker.ScreenToClient(&r);
+            return r;
+        };
+        CRect gridClient, window, client;
+        picker.m_grid.GetClientRect(&gridClient);
+        EXPECT_EQ(gridClient, (CRect{0, 0, 274, 274}));
+        picker.GetWindowRect(&window);
+        picker.GetClientRect(&client);
+        const int frameW = window.Width() - client.Width();
+        EXPECT_EQ(window.left, plainWindow.left);  // the top-left corner stays
+        EXPECT_EQ(window.top, plainWindow.top);
+
+        const CRect label = inClient(picker.m_stcPalette);
+        const CRect grid = inClient(picker.m_grid);
+        const CRect ok = inClient(picker.m_btnOK);
+        const CRect cancel = inClient(picker.m_btnCancel);
+        EXPECT_EQ(label, (CRect{10, 10, 10 + label0.Width(), 10 + label0.Height()}));
+        EXPECT_EQ(grid.left, 10);
+        EXPECT_EQ(grid.top, label.bottom + 5);
+        EXPECT_EQ(ok, (CRect{grid.right + 5, 10, grid.right + 5 + ok0.Width(), 10 + ok0.Height()}));
+        EXPECT_EQ(cancel, (CRect{ok.left, ok.bottom + 5, ok.right, ok.bottom + 5 + ok.Height()}));
+        EXPECT_EQ(client.Height() - grid.bottom, 10);
+        EXPECT_EQ(client.Width() - ok.right, 10 - (frameW - frameW / 2));
+
+        // OK has the focus, so Enter accepts.
+        EXPECT_EQ(CWnd::GetFocus(), &picker.m_btnOK);
+        picker.EndDialog(IDCANCEL);
+    });
+}
+
+} // namespace
