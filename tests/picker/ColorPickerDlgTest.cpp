@@ -72,31 +72,32 @@ void DoubleClickGrid(CColorPickerDlg& picker, QPoint client)
 
 class ColorPickerTest : public testing::Test {
 protected:
-    // Runs a picker over settings, started with index, and lets act work in it (act must
-    // end it). Returns DoModal's result; selected gets the grid's selection afterwards.
-    int Run(int index, const std::function<void(CColorPickerDlg&)>& act,
-            const FontSheetSettings* owner = nullptr)
+    // Picks a colour as the main dialog does: a picker over settings started with index,
+    // in which act works (and which act must end); on IDOK index takes the selection.
+    // Returns DoModal's result.
+    int Pick(std::int32_t& index, const std::function<void(CColorPickerDlg&)>& act)
     {
-        CColorPickerDlg picker(owner ? owner : &settings, index);
+        CColorPickerDlg picker(&settings, index);
         desktop.AnswerModal([&](CDialog& d) {
             QApplication::processEvents();
             act(static_cast<CColorPickerDlg&>(d));
         });
         const int result = picker.DoModal();
-        selected = picker.m_grid.m_nSelected;
+        if (result == IDOK)
+            index = picker.m_grid.m_nSelected;
         return result;
     }
 
     uitest::TestDesktop desktop;
     FontSheetSettings settings = MakeSettings();
-    int selected = -2;
 };
 
 TEST_F(ColorPickerTest, GridShowsEveryEntryAndRingsTheSelectedOne)
 {
     for (const int index : {0, 255, 17, -1}) {
         QImage image;
-        Run(index, [&](CColorPickerDlg& picker) {
+        std::int32_t picked = index;
+        Pick(picked, [&](CColorPickerDlg& picker) {
             image = GrabGridClient(picker);
             picker.EndDialog(IDCANCEL);
         });
@@ -141,7 +142,8 @@ TEST_F(ColorPickerTest, GridWithoutOwnerDrawsNothing)
 
 TEST_F(ColorPickerTest, ReleaseSelectsTheCellUnderThePointerAndMovesTheRing)
 {
-    Run(200, [&](CColorPickerDlg& picker) {
+    std::int32_t index = 200;
+    Pick(index, [&](CColorPickerDlg& picker) {
         // Each release after the one before; the edge strip keeps what is selected.
         const struct {
             QPoint client;
@@ -173,20 +175,6 @@ TEST_F(ColorPickerTest, ReleaseSelectsTheCellUnderThePointerAndMovesTheRing)
     });
 }
 
-// How the main dialog uses the picker for one colour index.
-void PickInto(const FontSheetSettings& owner, std::int32_t& index, int& result,
-              uitest::TestDesktop& desktop, const std::function<void(CColorPickerDlg&)>& act)
-{
-    CColorPickerDlg picker(&owner, index);
-    desktop.AnswerModal([&](CDialog& d) {
-        QApplication::processEvents();
-        act(static_cast<CColorPickerDlg&>(d));
-    });
-    result = picker.DoModal();
-    if (result == IDOK)
-        index = picker.m_grid.m_nSelected;
-}
-
 TEST_F(ColorPickerTest, OkEnterAndDoubleClickAcceptCancelEscapeAndCloseBoxLeaveTheIndex)
 {
     const auto focusKey = [](Qt::Key key) {
@@ -201,7 +189,8 @@ TEST_F(ColorPickerTest, OkEnterAndDoubleClickAcceptCancelEscapeAndCloseBoxLeaveT
         int result;
         int index;
     } cases[] = {
-        {"OK", [](CColorPickerDlg& p) { QTest::mouseClick(uitest::Widget(p, IDOK), Qt::LeftButton); },
+        {"OK",
+         [](CColorPickerDlg& p) { QTest::mouseClick(uitest::Widget(p, IDOK), Qt::LeftButton); },
          IDOK, 18},
         {"Enter", focusKey(Qt::Key_Return), IDOK, 18},
         {"double click", [](CColorPickerDlg& p) { DoubleClickGrid(p, QPoint(51, 34)); }, IDOK, 35},
@@ -213,8 +202,7 @@ TEST_F(ColorPickerTest, OkEnterAndDoubleClickAcceptCancelEscapeAndCloseBoxLeaveT
     };
     for (const auto& c : cases) {
         std::int32_t index = 7;
-        int result = 0;
-        PickInto(settings, index, result, desktop, [&](CColorPickerDlg& picker) {
+        const int result = Pick(index, [&](CColorPickerDlg& picker) {
             ClickGrid(picker, QPoint(34, 17));  // entry 18
             ASSERT_EQ(picker.m_grid.m_nSelected, 18);
             c.end(picker);
@@ -237,7 +225,8 @@ TEST_F(ColorPickerTest, LayoutGivesTheGridAnExactClientAreaAndPlacesTheControlsA
     plain.GetDlgItem(IDOK)->GetWindowRect(&ok0);
     plain.DestroyWindow();
 
-    Run(3, [&](CColorPickerDlg& picker) {
+    std::int32_t index = 3;
+    Pick(index, [&](CColorPickerDlg& picker) {
         const auto inClient = [&](CWnd& wnd) {
             CRect r;
             wnd.GetWindowRect(&r);
