@@ -1,5 +1,6 @@
 #include "picker/CColorSwatch.h"
 
+#include "palette/Palette.h"
 #include "ui/CPaintDC.h"
 
 #include <cassert>
@@ -13,7 +14,7 @@ CColorSwatch::~CColorSwatch() = default;
 
 void CColorSwatch::SetColorFromPalette(const std::uint8_t* palette, int index)
 {
-    assert(palette && index >= 0 && index < 256);
+    assert(palette && index >= 0 && index < kPaletteEntries);
     const std::size_t i = std::size_t(index) * 3;
     m_byBlue = palette[i];
     m_byGreen = palette[i + 1];

@@ -2,12 +2,11 @@
 
 #include "ui/UiTestSupport.h"
 
+#include "palette/Palette.h"
 #include "picker/CColorSwatch.h"
 #include "ui/CDataExchange.h"
 
 #include <gtest/gtest.h>
-
-#include <array>
 
 namespace {
 
@@ -49,7 +48,7 @@ TEST(ColorSwatch, PaintsBlackUntilSetThenTheEntrysColour)
     ExpectFilled(dialog.m_swatch, QColor(0, 0, 0));
 
     // Entry 2 holds blue 0x10, green 0x20, red 0x30; its neighbours differ.
-    std::array<std::uint8_t, 768> palette{};
+    Palette palette{};
     palette.fill(0xEE);
     palette[6] = 0x10;
     palette[7] = 0x20;
