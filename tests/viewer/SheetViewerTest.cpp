@@ -1,0 +1,416 @@
+// The sheet viewer run modally through the scripted desktop: its layout against the
+// screen, the scroll codes of both bars, real scroll-bar input, and what the view paints.
+
+#include "../ui/UiTestSupport.h"
+
+#include "gdi/Surface.h"
+#include "res/Resources.h"
+#include "ui/SystemMetrics.h"
+#include "viewer/CSheetViewerDlg.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QGuiApplication>
+#include <QImage>
+#include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+
+namespace {
+
+using namespace ui;
+
+QRect Geometry(const CWnd& wnd) { return wnd.GetSafeWidget()->geometry(); }
+
+// Counts the paint and resize events that reach a widget.
+class EventCounter : public QObject {
+public:
+    explicit EventCounter(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~EventCounter() override { m_widget->removeEventFilter(this); }
+    int paints = 0;
+    int resizes = 0;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == m_widget) {
+            if (event->type() == QEvent::Paint)
+                ++paints;
+            else if (event->type() == QEvent::Resize)
+                ++resizes;
+        }
+        return false;
+    }
+
+private:
+    QWidget* m_widget;
+};
+
+// The template's sizes of the controls whose size the viewer keeps.
+struct TemplateSizes {
+    QSize ok;
+    int vbarWidth = 0;
+    int hbarHeight = 0;
+};
+
+TemplateSizes SizesOfTemplate()
+{
+    CDialog plain(res::IDD_SHEET_VIEWER);
+    EXPECT_TRUE(plain.BeginModal());
+    TemplateSizes sizes;
+    sizes.ok = uitest::Widget(plain, IDOK)->size();
+    sizes.vbarWidth = uitest::Widget(plain, res::IDC_VIEWER_VSCROLL)->width();
+    sizes.hbarHeight = uitest::Widget(plain, res::IDC_VIEWER_HSCROLL)->height();
+    plain.DestroyWindow();
+    return sizes;
+}
+
+// A bitmap whose every pixel tells where it is: red and green the low bytes of x and y,
+// blue their high bits.
+gdi::COLORREF PatternAt(int x, int y)
+{
+    return gdi::RGB(std::uint8_t(x), std::uint8_t(y), std::uint8_t(((x >> 8) << 4) | (y >> 8)));
+}
+
+std::unique_ptr<gdi::Surface> PatternBitmap(int width, int height)
+{
+    std::unique_ptr<gdi::Surface> s = gdi::Surface::Create(width, height);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            s->SetPixel(x, y, PatternAt(x, y));
+    return s;
+}
+
+gdi::COLORREF ColorOf(QRgb rgb)
+{
+    return gdi::RGB(std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb)));
+}
+
+QImage Grab(CSheetViewerDlg& viewer)
+{
+    return viewer.GetDialogWidget()->grab().toImage();
+}
+
+// Every view pixel of the grab shows the bitmap pixel at the scroll position plus its
+// offset in the view. Returns the first that does not, as text; empty when all do.
+std::string FirstViewMismatch(CSheetViewerDlg& viewer, const gdi::Surface& bitmap)
+{
+    const QImage shot = Grab(viewer);
+    const CRect& v = viewer.m_rcView;
+    for (int y = 0; y < v.Height(); ++y) {
+        for (int x = 0; x < v.Width(); ++x) {
+            const int bx = viewer.m_sbHorz.m_nPosX + x;
+            const int by = viewer.m_sbVert.m_nPosY + y;
+            if (ColorOf(shot.pixel(v.left + x, v.top + y)) != bitmap.GetPixel(bx, by))
+                return "view pixel " + std::to_string(x) + "," + std::to_string(y) +
+                       " does not show bitmap pixel " + std::to_string(bx) + "," +
+                       std::to_string(by);
+        }
+    }
+    return {};
+}
+
+class SheetViewerTest : public ::testing::Test {
+protected:
+    // Runs the viewer on bitmap modally; inspect acts in it, then OK closes it.
+    void RunViewer(const gdi::Surface* bitmap, const std::function<void(CSheetViewerDlg&)>& inspect)
+    {
+        desktop.AnswerModal([&](CDialog& dialog) {
+            auto& viewer = dynamic_cast<CSheetViewerDlg&>(dialog);
+            QApplication::processEvents();
+            inspect(viewer);
+            QTest::mouseClick(viewer.m_btnOK.GetSafeWidget(), Qt::LeftButton);
+        });
+        CSheetViewerDlg viewer(bitmap);
+        EXPECT_EQ(viewer.DoModal(), IDOK);
+        ASSERT_FALSE(desktop.Requests().empty());
+        EXPECT_EQ(desktop.Requests().back().templateId, res::IDD_SHEET_VIEWER);
+    }
+
+    uitest::TestDesktop desktop;
+    const TemplateSizes sizes = SizesOfTemplate();
+};
+
+TEST_F(SheetViewerTest, LayoutFollowsTheBitmapAndTheScreen)
+{
+    const int screenW = GetSystemMetrics(SM_CXFULLSCREEN);
+    const int screenH = GetSystemMetrics(SM_CYFULLSCREEN);
+    struct Case {
+        const char* name;
+        int width, height;  // 0 x 0: no bitmap at all
+        bool clippedX, clippedY;
+    } const cases[] = {
+        {"fits", 100, 60, false, false},
+        {"wider than the screen", screenW + 300, 60, true, false},
+        {"taller than the screen", 100, screenH + 300, false, true},
+        {"larger both ways", screenW + 300, screenH + 200, true, true},
+        {"1 x 1", 1, 1, false, false},
+        {"no bitmap", 0, 0, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::unique_ptr<gdi::Surface> bitmap =
+            c.width ? PatternBitmap(c.width, c.height) : nullptr;
+        RunViewer(bitmap.get(), [&](CSheetViewerDlg& v) {
+            EXPECT_EQ(v.m_nBitmapWidth, c.width);
+            EXPECT_EQ(v.m_nBitmapHeight, c.height);
+            CRect window, client;
+            v.GetWindowRect(&window);
+            v.GetClientRect(&client);
+            const int frameW = window.Width() - client.Width();
+            const int frameH = window.Height() - client.Height();
+            const int furnitureW = sizes.vbarWidth + sizes.ok.width() + 15;
+            const int furnitureH = sizes.hbarHeight + 10;
+
+            const int viewW = c.clippedX ? screenW - (frameW + furnitureW) : c.width;
+            const int viewH = c.clippedY ? screenH - (frameH + furnitureH) : c.height;
+            EXPECT_EQ(v.m_rcView, (CRect{5, 5, 5 + viewW, 5 + viewH}));
+            EXPECT_EQ(g_nViewPageX, viewW);
+            EXPECT_EQ(g_nViewPageY, viewH);
+            EXPECT_EQ(client.Width(), viewW + furnitureW);
+            EXPECT_EQ(client.Height(), viewH + furnitureH);
+            if (c.clippedX) {
+                EXPECT_EQ(window.Width(), screenW);
+            }
+            if (c.clippedY) {
+                EXPECT_EQ(window.Height(), screenH);
+            }
+
+            // The controls keep their template sizes and stand around the view.
+            const QRect ok = Geometry(v.m_btnOK);
+            const QRect vbar = Geometry(v.m_sbVert);
+            const QRect hbar = Geometry(v.m_sbHorz);
+            EXPECT_EQ(ok.size(), sizes.ok);
+            EXPECT_EQ(vbar, QRect(5 + viewW, 5, sizes.vbarWidth, viewH));
+            EXPECT_EQ(hbar, QRect(5, 5 + viewH, viewW, sizes.hbarHeight));
+            EXPECT_EQ(ok.topLeft(), QPoint(vbar.right() + 1 + 5, 5));
+            EXPECT_EQ(client.Width() - (ok.right() + 1), 5);
+
+            // A bar works only where the bitmap does not fit; its range ends at the limit.
+            EXPECT_EQ(v.m_sbHorz.IsWindowEnabled(), c.clippedX);
+            EXPECT_EQ(v.m_sbVert.IsWindowEnabled(), c.clippedY);
+            int minPos = -1, maxPos = -1;
+            v.m_sbHorz.GetScrollRange(&minPos, &maxPos);
+            EXPECT_EQ(minPos, 0);
+            EXPECT_EQ(maxPos, c.width - viewW);
+            v.m_sbVert.GetScrollRange(&minPos, &maxPos);
+            EXPECT_EQ(minPos, 0);
+            EXPECT_EQ(maxPos, c.height - viewH);
+            for (const CViewerScrollBar* bar : {&v.m_sbHorz, &v.m_sbVert}) {
+                EXPECT_EQ(bar->m_nLimitX, c.width - viewW);
+                EXPECT_EQ(bar->m_nLimitY, c.height - viewH);
+            }
+
+            // The whole window stands on the screen.
+            const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
+            EXPECT_TRUE(area.contains(v.GetDialogWidget()->frameGeometry()));
+
+            // The same inputs give the same layout: no resize, nothing moves.
+            EventCounter events(v.GetDialogWidget());
+            const QRect before = v.GetDialogWidget()->frameGeometry();
+            v.RecalcLayout();
+            QApplication::processEvents();
+            EXPECT_EQ(events.resizes, 0);
+            EXPECT_EQ(v.GetDialogWidget()->frameGeometry(), before);
+            EXPECT_EQ(Geometry(v.m_sbHorz), hbar);
+            EXPECT_EQ(v.m_rcView, (CRect{5, 5, 5 + viewW, 5 + viewH}));
+
+            // The view shows the bitmap's top-left part; without a bitmap, nothing.
+            if (bitmap)
+                EXPECT_EQ(FirstViewMismatch(v, *bitmap), "");
+            else
+                EXPECT_FALSE(Grab(v).isNull());
+        });
+    }
+}
+
+// Scroll codes, with p the start position, L the bar's limit and P its page size.
+struct ScrollCase {
+    const char* name;
+    UINT code;
+    int (*start)(int L, int P);
+    UINT thumb;
+    int (*expected)(int L, int P);
+};
+
+const ScrollCase kScrollCases[] = {
+    {"line down from 0", SB_LINEDOWN, [](int, int) { return 0; }, 0, [](int, int) { return 100; }},
+    {"line down to exactly the limit", SB_LINEDOWN, [](int L, int) { return L - 100; }, 0,
+     [](int L, int) { return L; }},
+    {"line down past the limit stops there", SB_LINEDOWN, [](int L, int) { return L - 50; }, 0,
+     [](int L, int) { return L; }},
+    {"line up from 150", SB_LINEUP, [](int, int) { return 150; }, 0, [](int, int) { return 50; }},
+    {"line up from 100", SB_LINEUP, [](int, int) { return 100; }, 0, [](int, int) { return 0; }},
+    {"line up from 40", SB_LINEUP, [](int, int) { return 40; }, 0, [](int, int) { return 0; }},
+    {"page down by the view", SB_PAGEDOWN, [](int, int) { return 10; }, 0,
+     [](int, int P) { return 10 + P; }},
+    {"page down past the limit stops there", SB_PAGEDOWN, [](int L, int P) { return L - P + 1; },
+     0, [](int L, int) { return L; }},
+    {"page up by the view", SB_PAGEUP, [](int, int P) { return P + 30; }, 0,
+     [](int, int) { return 30; }},
+    {"page up from the view's extent", SB_PAGEUP, [](int, int P) { return P; }, 0,
+     [](int, int) { return 0; }},
+    {"thumb track", SB_THUMBTRACK, [](int, int) { return 0; }, 321, [](int, int) { return 321; }},
+    {"thumb position", SB_THUMBPOSITION, [](int L, int) { return L; }, 42,
+     [](int, int) { return 42; }},
+    {"top", SB_TOP, [](int, int) { return 500; }, 0, [](int, int) { return 0; }},
+    {"bottom", SB_BOTTOM, [](int, int) { return 5; }, 0, [](int L, int) { return L; }},
+};
+
+TEST_F(SheetViewerTest, EveryScrollCodeMovesItsOwnBarAndRepaintsAtOnce)
+{
+    const std::unique_ptr<gdi::Surface> bitmap = PatternBitmap(2600, 2200);
+    RunViewer(bitmap.get(), [&](CSheetViewerDlg& v) {
+        struct Direction {
+            const char* name;
+            CViewerScrollBar& bar;
+            int& pos;
+            CViewerScrollBar& other;
+            int& otherPos;
+            int limit, page;
+            void (CViewerScrollBar::*handler)(UINT, UINT);
+        } const directions[] = {
+            {"horizontal", v.m_sbHorz, v.m_sbHorz.m_nPosX, v.m_sbVert, v.m_sbVert.m_nPosY,
+             v.m_sbHorz.m_nLimitX, g_nViewPageX, &CViewerScrollBar::HScroll},
+            {"vertical", v.m_sbVert, v.m_sbVert.m_nPosY, v.m_sbHorz, v.m_sbHorz.m_nPosX,
+             v.m_sbVert.m_nLimitY, g_nViewPageY, &CViewerScrollBar::VScroll},
+        };
+        for (const Direction& d : directions) {
+            SCOPED_TRACE(d.name);
+            // The cases need a limit beyond a page and a line.
+            ASSERT_GT(d.limit, d.page + 100);
+            d.other.SetScrollPos(77);
+            d.otherPos = 77;
+            for (const ScrollCase& c : kScrollCases) {
+                SCOPED_TRACE(c.name);
+                d.pos = c.start(d.limit, d.page);
+                d.bar.SetScrollPos(d.pos);
+                QApplication::processEvents();
+                EventCounter events(v.GetDialogWidget());
+
+                (d.bar.*d.handler)(c.code, c.thumb);
+                // Repainted before the handler returned, not merely scheduled.
+                EXPECT_GT(events.paints, 0);
+                const int expected = c.expected(d.limit, d.page);
+                EXPECT_EQ(d.pos, expected);
+                EXPECT_EQ(d.bar.GetScrollPos(), expected);
+                EXPECT_EQ(d.otherPos, 77);
+                EXPECT_EQ(d.other.GetScrollPos(), 77);
+            }
+
+            // The end of a scroll, and any code after it, changes nothing and paints nothing.
+            for (const UINT code : {UINT(SB_ENDSCROLL), 9u, 0xFFFFu}) {
+                SCOPED_TRACE(code);
+                d.pos = 500;
+                d.bar.SetScrollPos(500);
+                QApplication::processEvents();
+                EventCounter events(v.GetDialogWidget());
+                (d.bar.*d.handler)(code, 123);
+                QApplication::processEvents();
+                EXPECT_EQ(events.paints, 0);
+                EXPECT_EQ(d.pos, 500);
+                EXPECT_EQ(d.bar.GetScrollPos(), 500);
+            }
+            d.other.SetScrollPos(0);
+            d.otherPos = 0;
+        }
+    });
+}
+
+QPoint ThumbCentre(QScrollBar* bar)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    return bar->style()
+        ->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar)
+        .center();
+}
+
+TEST_F(SheetViewerTest, RealScrollBarInputMovesTheView)
+{
+    const std::unique_ptr<gdi::Surface> bitmap = PatternBitmap(2600, 2200);
+    RunViewer(bitmap.get(), [&](CSheetViewerDlg& v) {
+        QWidget* horz = v.m_sbHorz.GetSafeWidget();
+        QWidget* vert = v.m_sbVert.GetSafeWidget();
+
+        QTest::keyClick(horz, Qt::Key_End);
+        EXPECT_EQ(v.m_sbHorz.m_nPosX, v.m_sbHorz.m_nLimitX);
+        QTest::keyClick(vert, Qt::Key_PageDown);
+        EXPECT_EQ(v.m_sbVert.m_nPosY, g_nViewPageY);
+        QTest::keyClick(vert, Qt::Key_Up);
+        EXPECT_EQ(v.m_sbVert.m_nPosY, g_nViewPageY - 100);
+        EXPECT_EQ(v.m_sbHorz.m_nPosX, v.m_sbHorz.m_nLimitX);
+
+        // Dragging the thumb moves the view while the button is down and at the release.
+        auto* bar = static_cast<QScrollBar*>(horz);
+        QTest::keyClick(horz, Qt::Key_Home);
+        ASSERT_EQ(v.m_sbHorz.m_nPosX, 0);
+        const QPoint from = ThumbCentre(bar);
+        const QPoint to = from + QPoint(60, 0);
+        QTest::mousePress(bar, Qt::LeftButton, {}, from);
+        QMouseEvent move(QEvent::MouseMove, QPointF(to), bar->mapToGlobal(QPointF(to)),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(bar, &move);
+        const int whileDragging = v.m_sbHorz.m_nPosX;
+        EXPECT_GT(whileDragging, 0);
+        EXPECT_EQ(v.m_sbHorz.GetScrollPos(), whileDragging);
+        EXPECT_EQ(FirstViewMismatch(v, *bitmap), "");
+        QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
+        EXPECT_EQ(v.m_sbHorz.m_nPosX, whileDragging);
+        EXPECT_EQ(v.m_sbHorz.GetScrollPos(), whileDragging);
+    });
+}
+
+TEST_F(SheetViewerTest, ViewShowsTheBitmapFromTheScrollPosition)
+{
+    // A small bitmap with no symmetry: every pixel a different colour.
+    const std::unique_ptr<gdi::Surface> small = gdi::Surface::Create(5, 3);
+    for (int y = 0; y < 3; ++y)
+        for (int x = 0; x < 5; ++x)
+            small->SetPixel(x, y, gdi::RGB(std::uint8_t(40 * x + 10), std::uint8_t(80 * y + 20), 200));
+    RunViewer(small.get(), [&](CSheetViewerDlg& v) {
+        const QImage shot = Grab(v);
+        EXPECT_EQ(ColorOf(shot.pixel(5, 5)), gdi::RGB(10, 20, 200));
+        EXPECT_EQ(ColorOf(shot.pixel(9, 7)), gdi::RGB(170, 180, 200));
+        EXPECT_EQ(ColorOf(shot.pixel(9, 5)), gdi::RGB(170, 20, 200));
+        EXPECT_EQ(FirstViewMismatch(v, *small), "");
+        // Left of and above the view, the dialog's background (the bars are right of it
+        // and under it).
+        QWidget* w = v.GetDialogWidget();
+        const QRgb background = w->palette().color(w->backgroundRole()).rgb();
+        EXPECT_EQ(shot.pixel(4, 5), background);
+        EXPECT_EQ(shot.pixel(5, 4), background);
+    });
+
+    const std::unique_ptr<gdi::Surface> large = PatternBitmap(2600, 2200);
+    RunViewer(large.get(), [&](CSheetViewerDlg& v) {
+        v.m_sbHorz.HScroll(SB_THUMBPOSITION, 333);
+        v.m_sbVert.VScroll(SB_BOTTOM, 0);
+        ASSERT_EQ(v.m_sbHorz.m_nPosX, 333);
+        ASSERT_GT(v.m_sbVert.m_nPosY, 0);
+        const QImage shot = Grab(v);
+        EXPECT_EQ(ColorOf(shot.pixel(5, 5)), PatternAt(333, v.m_sbVert.m_nPosY));
+        // The bottom-right view pixel is the bitmap's bottom row.
+        EXPECT_EQ(ColorOf(shot.pixel(v.m_rcView.right - 1, v.m_rcView.bottom - 1)),
+                  PatternAt(333 + v.m_rcView.Width() - 1, 2199));
+        EXPECT_EQ(FirstViewMismatch(v, *large), "");
+    });
+}
+
+} // namespace
