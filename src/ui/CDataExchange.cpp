@@ -1,5 +1,7 @@
 #include "ui/CDataExchange.h"
 
+#include "gdi/CodePage.h"
+
 #include "ui/AppTitle.h"
 #include "ui/CButton.h"
 #include "ui/CWnd.h"
@@ -77,6 +79,25 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value)
         // Writing only what differs keeps the caret and selection of an unchanged field.
         control->SetWindowText(value);
     }
+}
+
+void DDX_Text(CDataExchange* pDX, int id, std::string& value, const gdi::CodePage& codePage)
+{
+    CWnd* control = ExchangedControl(pDX, id);
+    if (!control)
+        return;
+    const std::u32string decoded = codePage.Decode(value);
+    const std::string shown =
+        QString::fromUcs4(decoded.data(), qsizetype(decoded.size())).toUtf8().toStdString();
+    const std::string text = control->GetWindowText();
+    if (text == shown)
+        return;
+    if (!pDX->m_bSaveAndValidate) {
+        control->SetWindowText(shown);
+        return;
+    }
+    const QList<uint> typed = QString::fromUtf8(text.data(), qsizetype(text.size())).toUcs4();
+    value = codePage.Encode(std::u32string(typed.begin(), typed.end()));
 }
 
 void DDX_Text(CDataExchange* pDX, int id, std::int32_t& value)

@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <string>
 
+namespace gdi {
+class CodePage;
+}
+
 namespace ui {
 
 class CWnd;
@@ -37,6 +41,10 @@ private:
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control);
 void DDX_Text(CDataExchange* pDX, int id, std::string& value);
 void DDX_Text(CDataExchange* pDX, int id, std::int32_t& value);
+// Text held as bytes of a single-byte code page (a font's character set): the field shows
+// them as Unicode, and what is typed comes back in that page, a character the page lacks
+// becoming '?'. A field that still shows the member keeps the member's bytes.
+void DDX_Text(CDataExchange* pDX, int id, std::string& value, const gdi::CodePage& codePage);
 // Loading: a value outside 0-2 becomes 0 and shows unchecked. Saving: 0, 1 or 2
 // (indeterminate).
 void DDX_Check(CDataExchange* pDX, int id, std::int32_t& value);

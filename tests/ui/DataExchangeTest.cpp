@@ -7,6 +7,7 @@
 #include "ui/CButton.h"
 #include "ui/CDataExchange.h"
 #include "ui/CEdit.h"
+#include "gdi/CodePage.h"
 
 #include <QLineEdit>
 
@@ -106,6 +107,48 @@ TEST(DataExchange, ReadingAnUntouchedFieldKeepsTextThatIsNotUtf8)
     dialog.GetDlgItem(kName)->SetWindowText("/data/caf\xC3\xA9.pcx");
     ASSERT_TRUE(dialog.UpdateData(true));
     EXPECT_EQ(dialog.m_strName, "/data/caf\xC3\xA9.pcx");
+}
+
+TEST(DataExchange, CodePageTextIsShownAsUnicodeAndReadBackInThePage)
+{
+    uitest::TestDesktop desktop;
+    struct PageDialog : CDialog {
+        explicit PageDialog(std::uint8_t charSet) : CDialog(&kTemplate), page(charSet) {}
+        gdi::CodePage page;
+        std::string bytes;
+        void DoDataExchange(CDataExchange* pDX) override { DDX_Text(pDX, kPreview, bytes, page); }
+    };
+
+    const struct {
+        std::uint8_t charSet;
+        std::string bytes;   // the member, in the page
+        std::string shown;   // the field, UTF-8
+    } cases[] = {
+        {gdi::ANSI_CHARSET, "caf\xE9 \x80", "caf\xC3\xA9 \xE2\x82\xAC"},
+        {gdi::RUSSIAN_CHARSET, "\xC0\xE1", "\xD0\x90\xD0\xB1"},
+        {gdi::GREEK_CHARSET, "\xE1", "\xCE\xB1"},
+    };
+    for (const auto& c : cases) {
+        PageDialog dialog(c.charSet);
+        dialog.bytes = c.bytes;
+        uitest::Open(dialog);
+        EXPECT_EQ(Text(dialog, kPreview), c.shown) << int(c.charSet);
+        dialog.bytes.clear();
+        dialog.GetDlgItem(kPreview)->SetWindowText(c.shown);
+        ASSERT_TRUE(dialog.UpdateData(true));
+        EXPECT_EQ(dialog.bytes, c.bytes) << int(c.charSet);
+    }
+
+    // A character the page lacks becomes '?'; a byte the page maps to nothing survives a
+    // read of the untouched field.
+    PageDialog dialog(gdi::ANSI_CHARSET);
+    dialog.bytes = "a\x81";
+    uitest::Open(dialog);
+    ASSERT_TRUE(dialog.UpdateData(true));
+    EXPECT_EQ(dialog.bytes, "a\x81");
+    dialog.GetDlgItem(kPreview)->SetWindowText("\xD0\x96x");  // Cyrillic Zhe, then x
+    ASSERT_TRUE(dialog.UpdateData(true));
+    EXPECT_EQ(dialog.bytes, "?x");
 }
 
 TEST(DataExchange, CheckBoxFlagsOutsideZeroToTwoBecomeZero)
