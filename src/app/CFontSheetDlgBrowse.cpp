@@ -1,0 +1,77 @@
+// The three browse commands: the sheet bitmap, the definition file and the palette.
+
+#include "app/CFontSheetDlg.h"
+
+#include "sheet/TextUtil.h"
+#include "ui/Desktop.h"
+
+using namespace ui;
+
+namespace {
+
+constexpr const char* kBitmapFilter = "Windows Bitmap Files (*.bmp)|*.bmp|All Files (*.*)|*.*||";
+constexpr const char* kTextFilter = "Text Files (*.txt)|*.txt|All Files (*.*)|*.*||";
+constexpr const char* kPaletteFilter =
+    "All Palette Files (*.raw;*.lmp;*.pcx)|*.raw;*.lmp;*.pcx|Raw Files (*.raw)|*.raw|"
+    "Lmp Files (*.lmp)|*.lmp|Pcx Files (*.pcx)|*.pcx|All Files (*.*)|*.*||";
+
+// Output paths: the chosen name need not exist.
+constexpr std::uint32_t kOutputFlags =
+    OFN_LONGNAMES | OFN_NOCHANGEDIR | OFN_HIDEREADONLY | OFN_OVERWRITEPROMPT;
+constexpr std::uint32_t kPaletteFlags =
+    OFN_LONGNAMES | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
+
+std::optional<std::string> AskForFile(CWnd* owner, const std::string& initial,
+                                      const char* filter, std::uint32_t flags)
+{
+    Desktop::OpenFileRequest request;
+    request.initialName = initial;
+    request.filter = filter;
+    request.flags = flags;
+    return Desktop::Current().GetOpenFileName(owner, request);
+}
+
+} // namespace
+
+void CFontSheetDlg::BrowseForPath(std::string& path, const char* filter, const char* extension)
+{
+    UpdateData(true);
+    const std::optional<std::string> chosen = AskForFile(this, path, filter, kOutputFlags);
+    if (!chosen)
+        return;
+    path = *chosen;
+    if (!HasExtension(path, extension))
+        path += extension;
+    UpdateData(false);
+}
+
+void CFontSheetDlg::OnBrowseOutput()
+{
+    BrowseForPath(m_strOutputFile, kBitmapFilter, ".bmp");
+}
+
+void CFontSheetDlg::OnBrowseWdl()
+{
+    BrowseForPath(m_strWdlFile, kTextFilter, ".txt");
+}
+
+void CFontSheetDlg::OnBrowsePalette()
+{
+    UpdateData(true);
+    if (const std::optional<std::string> chosen =
+            AskForFile(this, m_strPaletteFile, kPaletteFilter, kPaletteFlags)) {
+        m_strPaletteFile = *chosen;
+        if (LoadPalette()) {
+            m_nBackIndex = 0;
+            m_nForeIndex = 1;
+            m_nOutlineIndex = 2;
+            m_nShadowIndex = 3;
+            ColorSwatchesFromPalette();
+            EnablePaletteControls(true);
+        } else {
+            m_strPaletteFile.clear();
+            EnablePaletteControls(false);
+        }
+    }
+    RepaintPreview();
+}

@@ -1,0 +1,148 @@
+// The main dialog's start and end: OnInitDialog, the settings file and the remembered
+// palette, the system menu and the About box, the minimized picture, and the confirmed
+// quit that saves the settings.
+
+#include "app/CFontSheetDlg.h"
+
+#include "app/CAboutDlg.h"
+#include "palette/PaletteReader.h"
+#include "res/Resources.h"
+#include "settings/SettingsFile.h"
+#include "sheet/FontChoice.h"
+#include "ui/CPaintDC.h"
+#include "ui/SystemMetrics.h"
+
+using namespace res;
+using namespace ui;
+
+namespace {
+
+// The About item's command in the system menu.
+constexpr UINT IDM_ABOUTBOX = 0x0010;
+
+} // namespace
+
+bool CFontSheetDlg::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+
+    const std::string aboutItem = LoadStringResource(IDS_ABOUTBOX);
+    if (!aboutItem.empty()) {
+        if (CMenu* menu = GetSystemMenu(false)) {
+            menu->AppendMenu(MF_SEPARATOR);
+            menu->AppendMenu(MF_STRING, IDM_ABOUTBOX, aboutItem);
+        }
+    }
+
+    SetIcon(m_hIcon, true);
+    SetIcon(m_hIcon, false);
+
+    m_spinShadowSize.SetBuddy(GetDlgItem(IDC_SHADOW_SIZE));
+    m_spinShadowSize.SetRangePacked(CSpinButtonCtrl::PackRange(1, 15));
+    m_spinOutlineSize.SetBuddy(GetDlgItem(IDC_OUTLINE_SIZE));
+    m_spinOutlineSize.SetRangePacked(CSpinButtonCtrl::PackRange(1, 3));
+    m_spinCharWidth.SetBuddy(GetDlgItem(IDC_CHAR_WIDTH));
+    m_spinCharWidth.SetRangePacked(CSpinButtonCtrl::PackRange(1, 1000));
+
+    for (CButton* button : {&m_btnBackColor, &m_btnForeColor, &m_btnOutlineColor, &m_btnShadowColor})
+        button->SetIcon(m_hColorIcon);
+    for (CButton* button : {&m_btnBrowsePalette, &m_btnBrowseOutput, &m_btnBrowseWdl})
+        button->SetIcon(m_hBrowseIcon);
+
+    std::int32_t fontWidth = -1;
+    LoadSettings(fontWidth);
+
+    // Without a stored font, the dialog's own: its description names the face actually
+    // found here, so the Name field never shows one that does not exist.
+    if (!m_pLogFont && GetFont())
+        m_pLogFont = std::make_unique<gdi::LOGFONT>(DialogFontDescription());
+    if (m_pLogFont) {
+        TakeStartUpFont(*this);
+        UpdateFontMetrics(fontWidth == -1);
+        UpdateData(false);
+        UpdateDefaultFileNames();
+    }
+    return true;
+}
+
+bool CFontSheetDlg::LoadPalette()
+{
+    return ::LoadPalette(*this, m_reporter);
+}
+
+void CFontSheetDlg::ColorSwatchesFromPalette()
+{
+}
+
+void CFontSheetDlg::LoadSettings(std::int32_t& fontWidth)
+{
+    const SettingsReadResult read = LoadSettingsFile(std::string(kSettingsFileName), *this);
+    SetFormat(read.format);
+    fontWidth = read.fontWidth;
+    if (LoadPalette()) {
+        ColorSwatchesFromPalette();
+        EnablePaletteControls(true);
+    } else {
+        m_strPaletteFile.clear();
+        EnablePaletteControls(false);
+        m_nBackIndex = 0;
+        m_nForeIndex = 1;
+        m_nOutlineIndex = 2;
+        m_nShadowIndex = 3;
+    }
+    UpdateData(false);
+}
+
+void CFontSheetDlg::SaveSettings()
+{
+    // A settings file that cannot be written ends the program all the same.
+    SaveSettingsFile(std::string(kSettingsFileName), *this);
+}
+
+void CFontSheetDlg::OnCancel()
+{
+    if (MessageBox("Do you really want to quit?", "Letterkiln", MB_YESNO | MB_DEFBUTTON1) != IDYES)
+        return;
+    UpdateData(true);
+    SaveSettings();
+    CDialog::OnCancel();
+}
+
+void CFontSheetDlg::ShowAboutBox()
+{
+    CAboutDlg about(this);
+    about.DoModal();
+}
+
+void CFontSheetDlg::OnAbout()
+{
+    ShowAboutBox();
+}
+
+void CFontSheetDlg::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX)
+        ShowAboutBox();
+    else
+        CDialog::OnSysCommand(nID, lParam);
+}
+
+void CFontSheetDlg::OnPaint()
+{
+    if (!IsIconic()) {
+        Default();
+        return;
+    }
+    CPaintDC dc(this);
+    dc.EraseBackground();
+    CRect client;
+    GetClientRect(&client);
+    const int x = (client.Width() - GetSystemMetrics(SM_CXICON) + 1) / 2;
+    const int y = (client.Height() - GetSystemMetrics(SM_CYICON) + 1) / 2;
+    dc.DrawIcon(x, y, m_hIcon);
+}
+
+HICON CFontSheetDlg::OnQueryDragIcon()
+{
+    return m_hIcon;
+}

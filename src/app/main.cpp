@@ -1,0 +1,25 @@
+// letterkiln: the windowed program. One modal main dialog on one thread.
+
+#include "app/CFontSheetApp.h"
+#include "app/DisplayCheck.h"
+#include "ui/AppTitle.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+
+CFontSheetApp theApp;
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!HasDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                    std::getenv("QT_QPA_PLATFORM"))) {
+        const std::string name = ui::AppTitleFromPath(argc > 0 ? argv[0] : "letterkiln");
+        std::fprintf(stderr, "%s\n", NoDisplayMessage(name).c_str());
+        return 1;
+    }
+    return ui::AfxWinMain(argc, argv);
+}
