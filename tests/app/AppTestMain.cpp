@@ -1,0 +1,17 @@
+// GoogleTest main of the program's dialog tests: the widgets need a QApplication,
+// headless here (the tests run with QT_QPA_PLATFORM=offscreen).
+
+#include <QApplication>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
