@@ -5,7 +5,7 @@
 
 #include "app/CFontPreview.h"
 #include "sheet/FontSheetSettings.h"
-#include "sheet/MessageReporter.h"
+#include "base/MessageReporter.h"
 #include "ui/CButton.h"
 #include "ui/CDialog.h"
 #include "ui/CSpinButtonCtrl.h"

@@ -2,7 +2,8 @@
 
 #include "app/CFontSheetDlg.h"
 
-#include "sheet/TextUtil.h"
+#include "base/TextUtil.h"
+#include "sheet/PaletteLoader.h"
 #include "ui/Desktop.h"
 
 using namespace ui;
@@ -61,15 +62,12 @@ void CFontSheetDlg::OnBrowsePalette()
     if (const std::optional<std::string> chosen =
             AskForFile(this, m_strPaletteFile, kPaletteFilter, kPaletteFlags)) {
         m_strPaletteFile = *chosen;
-        if (LoadPalette()) {
-            m_nBackIndex = 0;
-            m_nForeIndex = 1;
-            m_nOutlineIndex = 2;
-            m_nShadowIndex = 3;
+        // A chosen palette brings the colours back to 0, 1, 2, 3; one that fails
+        // empties the path and leaves the colours as they were.
+        if (LoadChosenPalette(*this, m_reporter)) {
             ColorSwatchesFromPalette();
             EnablePaletteControls(true);
         } else {
-            m_strPaletteFile.clear();
             EnablePaletteControls(false);
         }
     }

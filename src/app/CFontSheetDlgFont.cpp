@@ -29,7 +29,7 @@ void CFontSheetDlg::OnChooseFont()
 
 void CFontSheetDlg::UpdateFontMetrics(bool setWidth)
 {
-    ::UpdateFontMetrics(*this, setWidth);
+    ::UpdateFontMetrics(*this, setWidth ? CellWidthRule::Widest : CellWidthRule::Keep);
 }
 
 void CFontSheetDlg::UpdateDefaultFileNames()

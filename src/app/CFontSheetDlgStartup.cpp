@@ -5,10 +5,10 @@
 #include "app/CFontSheetDlg.h"
 
 #include "app/CAboutDlg.h"
-#include "palette/PaletteReader.h"
 #include "res/Resources.h"
 #include "settings/SettingsFile.h"
 #include "sheet/FontChoice.h"
+#include "sheet/PaletteLoader.h"
 #include "ui/CPaintDC.h"
 #include "ui/SystemMetrics.h"
 
@@ -38,11 +38,11 @@ bool CFontSheetDlg::OnInitDialog()
     SetIcon(m_hIcon, false);
 
     m_spinShadowSize.SetBuddy(GetDlgItem(IDC_SHADOW_SIZE));
-    m_spinShadowSize.SetRangePacked(CSpinButtonCtrl::PackRange(1, 15));
+    m_spinShadowSize.SetRangePacked(CSpinButtonCtrl::PackRange(kMinShadowSize, kMaxShadowSize));
     m_spinOutlineSize.SetBuddy(GetDlgItem(IDC_OUTLINE_SIZE));
-    m_spinOutlineSize.SetRangePacked(CSpinButtonCtrl::PackRange(1, 3));
+    m_spinOutlineSize.SetRangePacked(CSpinButtonCtrl::PackRange(kMinOutlineSize, kMaxOutlineSize));
     m_spinCharWidth.SetBuddy(GetDlgItem(IDC_CHAR_WIDTH));
-    m_spinCharWidth.SetRangePacked(CSpinButtonCtrl::PackRange(1, 1000));
+    m_spinCharWidth.SetRangePacked(CSpinButtonCtrl::PackRange(kMinCharWidth, kMaxCharWidth));
 
     for (CButton* button : {&m_btnBackColor, &m_btnForeColor, &m_btnOutlineColor, &m_btnShadowColor})
         button->SetIcon(m_hColorIcon);
@@ -67,7 +67,7 @@ bool CFontSheetDlg::OnInitDialog()
 
 bool CFontSheetDlg::LoadPalette()
 {
-    return ::LoadPalette(*this, m_reporter);
+    return ::LoadPalette(*this, m_reporter).Ok();
 }
 
 void CFontSheetDlg::ColorSwatchesFromPalette()
@@ -85,10 +85,7 @@ void CFontSheetDlg::LoadSettings(std::int32_t& fontWidth)
     } else {
         m_strPaletteFile.clear();
         EnablePaletteControls(false);
-        m_nBackIndex = 0;
-        m_nForeIndex = 1;
-        m_nOutlineIndex = 2;
-        m_nShadowIndex = 3;
+        ResetColorIndexes();
     }
     UpdateData(false);
 }
@@ -96,7 +93,7 @@ void CFontSheetDlg::LoadSettings(std::int32_t& fontWidth)
 void CFontSheetDlg::SaveSettings()
 {
     // A settings file that cannot be written ends the program all the same.
-    SaveSettingsFile(std::string(kSettingsFileName), *this);
+    (void)SaveSettingsFile(std::string(kSettingsFileName), *this);
 }
 
 void CFontSheetDlg::OnCancel()
