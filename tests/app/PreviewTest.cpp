@@ -1,0 +1,102 @@
+// The preview control: which commands repaint it, and what it draws.
+
+#include "AppTestSupport.h"
+
+#include "sheet/FontChoice.h"
+#include "ui/UpDownWidget.h"
+
+#include <QEvent>
+#include <QTest>
+
+#include <functional>
+
+namespace {
+
+using namespace res;
+using namespace ui;
+using apptest::MainDialogTest;
+using apptest::TestDesktop;
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+TEST_F(MainDialogTest, ThePreviewRepaintsForWhatItShowsAndNothingElse)
+{
+    WriteSettings("PALETTEFILE=" + apptest::ShippedPalette() + "\r\n");
+    TestDesktop desktop;
+    CFontSheetDlg dialog;
+    Open(dialog);
+    QApplication::processEvents();
+    PaintCounter paints(Widget(dialog, IDC_PREVIEW));
+
+    auto* outlineSpin = dynamic_cast<UpDownWidget*>(Widget(dialog, IDC_SPIN_OUTLINE_SIZE));
+    auto* shadowSpin = dynamic_cast<UpDownWidget*>(Widget(dialog, IDC_SPIN_SHADOW_SIZE));
+    ASSERT_TRUE(outlineSpin && shadowSpin);
+    Desktop::FontChoice font;
+    font.logFont = ChosenFontDescription("DejaVu Sans", 12, false, false);
+    font.pointSizeTenths = 120;
+
+    const struct {
+        const char* what;
+        std::function<void()> act;
+        bool repaints;
+    } cases[] = {
+        {"Outline?", [&] { Click(dialog, IDC_USE_OUTLINE); }, true},
+        {"Shadow?", [&] { Click(dialog, IDC_USE_SHADOW); }, true},
+        {"outline size", [&] { QTest::mouseClick(outlineSpin->UpButton(), Qt::LeftButton); }, true},
+        {"shadow size", [&] { QTest::mouseClick(shadowSpin->UpButton(), Qt::LeftButton); }, true},
+        {"cell width", [&] { SetText(dialog, IDC_CHAR_WIDTH, "14"); }, true},
+        {"preview text", [&] { SetText(dialog, IDC_PREVIEW_TEXT, "Hello"); }, true},
+        {"font", [&] { desktop.AnswerChooseFont(font); Click(dialog, IDC_CHOOSE_FONT); }, true},
+        {"font cancelled", [&] { desktop.AnswerChooseFont(std::nullopt); Click(dialog, IDC_CHOOSE_FONT); }, false},
+        {"palette cancelled", [&] { desktop.AnswerOpenFile(std::nullopt); Click(dialog, IDC_BROWSE_PALETTE); }, true},
+        {"256 characters", [&] { Click(dialog, IDC_FORMAT_256); }, false},
+        {"WDL box", [&] { Click(dialog, IDC_GENERATE_WDL); }, false},
+        {"Fixed Width Fonts Only", [&] { Click(dialog, IDC_FIXED_ONLY); }, false},
+        {"output browse", [&] { desktop.AnswerOpenFile("/x/sheet.bmp"); Click(dialog, IDC_BROWSE_OUTPUT); }, false},
+        {"definition line typed", [&] { SetText(dialog, IDC_WDL_LINE, "FONT x"); }, false},
+    };
+    for (const auto& c : cases) {
+        QApplication::processEvents();
+        paints.count = 0;
+        c.act();
+        QApplication::processEvents();
+        if (c.repaints)
+            EXPECT_GE(paints.count, 1) << c.what;
+        else
+            EXPECT_EQ(paints.count, 0) << c.what;
+    }
+}
+
+TEST_F(MainDialogTest, ThePreviewTextIsHeldInTheFontsCodePage)
+{
+    WriteSettings("FACENAME=DejaVu Sans\r\nHEIGHT=-16\r\nCHARSET=204\r\n");
+    TestDesktop desktop;
+    CFontSheetDlg dialog;
+    Open(dialog);
+    SetText(dialog, IDC_PREVIEW_TEXT, "\xD0\x96\xD0\xB0 \xE2\x82\xAC");  // Zhe, a, euro sign
+    EXPECT_EQ(dialog.m_strPreviewText, "\xC6\xE0 \x88");  // Windows-1251
+
+    // A font of another character set shows the same bytes in its page.
+    Desktop::FontChoice western;
+    western.logFont = ChosenFontDescription("DejaVu Sans", 12, false, false);
+    western.pointSizeTenths = 120;
+    desktop.AnswerChooseFont(western);
+    Click(dialog, IDC_CHOOSE_FONT);
+    EXPECT_EQ(dialog.m_strPreviewText, "\xC6\xE0 \x88");
+    EXPECT_EQ(Text(dialog, IDC_PREVIEW_TEXT), "\xC3\x86\xC3\xA0 \xCB\x86");  // Windows-1252
+}
+
+} // namespace
