@@ -5,6 +5,8 @@
 
 #include "gdi/BitmapLoader.h"
 
+#include <QImage>
+
 #include <sys/stat.h>
 
 namespace {
@@ -26,12 +28,12 @@ const char* const kWdlMissing =
 
 class GenerateTest : public MainDialogTest {
 protected:
-    // Starts with the shipped palette and DejaVu Sans at 16 pixels, the files in the
-    // scratch directory.
-    void StartReady(const std::string& more = {})
+    // Starts with the shipped palette and DejaVu Sans (16 pixels unless more says
+    // otherwise), the files in the scratch directory.
+    void StartReady(const std::string& more = "HEIGHT=-16\r\n")
     {
         WriteSettings("PALETTEFILE=" + apptest::ShippedPalette() +
-                      "\r\nFACENAME=DejaVu Sans\r\nHEIGHT=-16\r\nCHARSET=0\r\n" + more);
+                      "\r\nFACENAME=DejaVu Sans\r\nCHARSET=0\r\n" + more);
         Open(m_dialog);
         ASSERT_TRUE(m_desktop.Messages().empty());
     }
@@ -117,7 +119,7 @@ TEST_F(GenerateTest, AnUnwritableDefinitionShowsItsMessageAndOpensNoViewer)
 
 TEST_F(GenerateTest, ANegativeCellIsRefusedBeforeAnythingIsWritten)
 {
-    StartReady("FONTWIDTH=-1\r\n");
+    StartReady();
     SetText(m_dialog, IDC_CHAR_WIDTH, "-4");
     const std::string output = Text(m_dialog, IDC_OUTPUT_FILE);
     m_desktop.AnswerMessageBox(IDOK);
@@ -125,6 +127,69 @@ TEST_F(GenerateTest, ANegativeCellIsRefusedBeforeAnythingIsWritten)
     ASSERT_EQ(m_desktop.Messages().size(), 1u);
     EXPECT_NE(m_desktop.Messages()[0].find("cannot be drawn"), std::string::npos);
     EXPECT_FALSE(std::filesystem::exists(output));
+}
+
+} // namespace
+
+namespace {
+
+// What the colour mapping makes of a drawn pixel: one of the four colours, else the
+// background.
+gdi::COLORREF Mapped(const CFontSheetDlg& d, gdi::COLORREF drawn)
+{
+    for (std::int32_t index : {d.m_nBackIndex, d.m_nForeIndex, d.m_nOutlineIndex, d.m_nShadowIndex}) {
+        if (d.PaletteColor(index) == drawn)
+            return drawn;
+    }
+    return d.PaletteColor(d.m_nBackIndex);
+}
+
+TEST_F(GenerateTest, ACharacterOfTheSheetHoldsThePixelsOfThePreview)
+{
+    StartReady("HEIGHT=-32\r\nUSESHADOW=1\r\nSHADOWSIZE=2\r\nUSEOUTLINE=1\r\nOUTLINESIZE=2\r\nFORMAT=1\r\n"
+               "FGCOLOR=15\r\nOCOLOR=4\r\nSCOLOR=8\r\nBGCOLOR=0\r\nFONTWIDTH=40\r\n");
+    ASSERT_EQ(m_dialog.m_nForeIndex, 15);
+    SetText(m_dialog, IDC_PREVIEW_TEXT, "A");
+    QApplication::processEvents();
+
+    ui::CWnd* previewWnd = m_dialog.GetDlgItem(IDC_PREVIEW);
+    CRect client;
+    previewWnd->GetClientRect(&client);
+    const QImage preview =
+        previewWnd->GetSafeWidget()
+            ->grab(QRect(previewWnd->ClientOrigin(), QSize(client.Width(), client.Height())))
+            .toImage();
+    ASSERT_EQ(preview.width(), client.Width());
+
+    Click(m_dialog, IDC_GENERATE);
+    auto loaded = gdi::LoadBitmapFile(Text(m_dialog, IDC_OUTPUT_FILE));
+    ASSERT_TRUE(loaded);
+    const std::unique_ptr<gdi::Surface>& sheet = *loaded;
+
+    const int s = 2;
+    const int W = m_dialog.m_nCharWidth, H = m_dialog.m_nCharHeight;
+    ASSERT_EQ(W, 40);
+    const int px = (client.Width() - W) / 2, py = (client.Height() - H) / 2;
+    const int sx = 1 * (W + s), sy = 2 * (H + s);  // code 65: row 2, column 1
+    int inked = 0;
+    for (int y = 0; y < H + s; ++y) {
+        for (int x = 0; x < W + s; ++x) {
+            const QRgb p = preview.pixel(px + x, py + y);
+            const gdi::COLORREF drawn = gdi::RGB(qRed(p), qGreen(p), qBlue(p));
+            const gdi::COLORREF held = sheet->GetPixel(sx + x, sy + y);
+            ASSERT_EQ(held, Mapped(m_dialog, drawn)) << "at " << x << ", " << y;
+            inked += held != m_dialog.PaletteColor(0);
+        }
+    }
+    // The character, its outline and its shadow are all there.
+    EXPECT_GT(inked, 40);
+    for (std::int32_t index : {15, 4, 8}) {
+        bool found = false;
+        for (int y = 0; y < H + s && !found; ++y)
+            for (int x = 0; x < W + s && !found; ++x)
+                found = sheet->GetPixel(sx + x, sy + y) == m_dialog.PaletteColor(index);
+        EXPECT_TRUE(found) << "colour " << index;
+    }
 }
 
 } // namespace
