@@ -247,4 +247,22 @@ TEST_F(MainDialogTest, YesReadsTheFieldsWritesTheSettingsAndEnds)
         EXPECT_TRUE(profile.GetValue("RESOURCES", key).has_value()) << key;
 }
 
+TEST_F(MainDialogTest, AFieldThatFailsToReadDoesNotStopTheSave)
+{
+    WriteSettings("PALETTEFILE=" + apptest::ShippedPalette() + "\r\nFONTWIDTH=9\r\n");
+    TestDesktop desktop;
+    CFontSheetDlg dialog;
+    Open(dialog);
+    desktop.AnswerMessageBox(IDOK);      // the edit change reads the empty field at once
+    SetText(dialog, IDC_CHAR_WIDTH, "");
+    desktop.AnswerMessageBox(IDYES);
+    desktop.AnswerMessageBox(IDOK);      // and the quit's read again
+    Click(dialog, IDCANCEL);
+    EXPECT_TRUE(dialog.IsEnded());
+    EXPECT_EQ(desktop.Messages().back(), "Please enter an integer.");
+    PrivateProfile profile(SettingsFile());
+    ASSERT_TRUE(profile.Load());
+    EXPECT_EQ(profile.GetInt("RESOURCES", "FONTWIDTH", -9), 9);
+}
+
 } // namespace
