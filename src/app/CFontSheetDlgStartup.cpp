@@ -10,6 +10,7 @@
 #include "sheet/FontChoice.h"
 #include "sheet/PaletteLoader.h"
 #include "ui/CPaintDC.h"
+#include "ui/ResourceTable.h"
 #include "ui/SystemMetrics.h"
 
 using namespace res;
@@ -26,7 +27,7 @@ bool CFontSheetDlg::OnInitDialog()
 {
     CDialog::OnInitDialog();
 
-    const std::string aboutItem = LoadStringResource(IDS_ABOUTBOX);
+    const std::string aboutItem = ui::LoadStringResource(IDS_ABOUTBOX);
     if (!aboutItem.empty()) {
         if (CMenu* menu = GetSystemMenu(false)) {
             menu->AppendMenu(MF_SEPARATOR);

@@ -2,7 +2,9 @@
 
 #include "app/CFontSheetApp.h"
 #include "app/DisplayCheck.h"
+#include "res/Resources.h"
 #include "ui/AppTitle.h"
+#include "ui/ResourceTable.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -21,5 +23,6 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "%s\n", NoDisplayMessage(name).c_str());
         return 1;
     }
+    ui::RegisterResources(res::ProgramResources());
     return ui::AfxWinMain(argc, argv);
 }

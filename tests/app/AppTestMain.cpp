@@ -1,5 +1,9 @@
 // GoogleTest main of the program's dialog tests: the widgets need a QApplication,
-// headless here (the tests run with QT_QPA_PLATFORM=offscreen).
+// headless here (the tests run with QT_QPA_PLATFORM=offscreen), and the program's
+// resources registered as the program registers them.
+
+#include "res/Resources.h"
+#include "ui/ResourceTable.h"
 
 #include <QApplication>
 
@@ -12,6 +16,7 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
+    ui::RegisterResources(res::ProgramResources());
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

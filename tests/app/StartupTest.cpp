@@ -172,7 +172,7 @@ TEST_F(MainDialogTest, SystemMenuEndsWithTheAboutItemThatOpensTheAboutBox)
     ASSERT_GE(items.size(), 2u);
     EXPECT_EQ(items[items.size() - 2].flags, MF_SEPARATOR);
     EXPECT_EQ(items.back().id, 0x0010u);
-    EXPECT_EQ(items.back().text, LoadStringResource(IDS_ABOUTBOX));
+    EXPECT_EQ(items.back().text, "&About Quillet...");
 
     // The menu item and the button open the same box; OK and Escape close it.
     desktop.AnswerModal([](CDialog& about) {
