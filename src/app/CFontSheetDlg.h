@@ -6,6 +6,7 @@
 #include "app/CFontPreview.h"
 #include "sheet/FontSheetSettings.h"
 #include "base/MessageReporter.h"
+#include "picker/CColorSwatch.h"
 #include "ui/CButton.h"
 #include "ui/CDialog.h"
 #include "ui/CSpinButtonCtrl.h"
@@ -68,12 +69,12 @@ public:
     ui::CButton m_btnBrowseWdl;
     ui::CStatic m_lblShadowColor;
     ui::CButton m_btnShadowColor;
-    ui::CStatic m_swatchShadow;
+    CColorSwatch m_swatchShadow;
     CFontPreview m_preview;
     ui::CButton m_btnOutlineColor;
-    ui::CStatic m_swatchOutline;
-    ui::CStatic m_swatchFore;
-    ui::CStatic m_swatchBack;
+    CColorSwatch m_swatchOutline;
+    CColorSwatch m_swatchFore;
+    CColorSwatch m_swatchBack;
 
     ui::HICON m_hIcon = nullptr;
     ui::HICON m_hBrowseIcon = nullptr;
@@ -101,6 +102,8 @@ private:
     // The browse steps of the output and definition paths: the file dialog, then the
     // extension appended when the chosen name lacks it.
     void BrowseForPath(std::string& path, const char* filter, const char* extension);
+    // A colour command: the picker on index, and on OK the new index in it and its swatch.
+    void PickColor(std::int32_t& index, CColorSwatch& swatch);
     void ShowAboutBox();
     void ColorSwatchesFromPalette();
 

@@ -73,6 +73,10 @@ bool CFontSheetDlg::LoadPalette()
 
 void CFontSheetDlg::ColorSwatchesFromPalette()
 {
+    m_swatchBack.SetColorFromPalette(m_palette.data(), m_nBackIndex);
+    m_swatchFore.SetColorFromPalette(m_palette.data(), m_nForeIndex);
+    m_swatchOutline.SetColorFromPalette(m_palette.data(), m_nOutlineIndex);
+    m_swatchShadow.SetColorFromPalette(m_palette.data(), m_nShadowIndex);
 }
 
 void CFontSheetDlg::LoadSettings(std::int32_t& fontWidth)

@@ -32,6 +32,14 @@ protected:
     }
 };
 
+// Ends the colour picker with a button, the selection as it was.
+ScriptedDesktop::ModalAction Pick(int button)
+{
+    return [button](CDialog& picker) {
+        static_cast<QAbstractButton*>(picker.GetDlgItem(button)->GetSafeWidget())->click();
+    };
+}
+
 TEST_F(MainDialogTest, ThePreviewRepaintsForWhatItShowsAndNothingElse)
 {
     WriteSettings("PALETTEFILE=" + apptest::ShippedPalette() + "\r\n");
@@ -62,6 +70,8 @@ TEST_F(MainDialogTest, ThePreviewRepaintsForWhatItShowsAndNothingElse)
         {"font", [&] { desktop.AnswerChooseFont(font); Click(dialog, IDC_CHOOSE_FONT); }, true},
         {"font cancelled", [&] { desktop.AnswerChooseFont(std::nullopt); Click(dialog, IDC_CHOOSE_FONT); }, false},
         {"palette cancelled", [&] { desktop.AnswerOpenFile(std::nullopt); Click(dialog, IDC_BROWSE_PALETTE); }, true},
+        {"colour picked", [&] { desktop.AnswerModal(Pick(IDOK)); Click(dialog, IDC_FORE_COLOR); }, true},
+        {"colour cancelled", [&] { desktop.AnswerModal(Pick(IDCANCEL)); Click(dialog, IDC_BACK_COLOR); }, false},
         {"256 characters", [&] { Click(dialog, IDC_FORMAT_256); }, false},
         {"WDL box", [&] { Click(dialog, IDC_GENERATE_WDL); }, false},
         {"Fixed Width Fonts Only", [&] { Click(dialog, IDC_FIXED_ONLY); }, false},
