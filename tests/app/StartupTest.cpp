@@ -265,4 +265,35 @@ TEST_F(MainDialogTest, AFieldThatFailsToReadDoesNotStopTheSave)
     EXPECT_EQ(profile.GetInt("RESOURCES", "FONTWIDTH", -9), 9);
 }
 
+TEST_F(MainDialogTest, IconsButtonImagesAndUpDownRangesAreSetUp)
+{
+    TestDesktop desktop;
+    CFontSheetDlg dialog;
+    Open(dialog);
+    ASSERT_NE(dialog.m_hIcon, nullptr);
+    EXPECT_EQ(dialog.GetIcon(true), dialog.m_hIcon);
+    EXPECT_EQ(dialog.GetIcon(false), dialog.m_hIcon);
+    EXPECT_EQ(dialog.QueryDragIcon(), dialog.m_hIcon);
+    for (CButton* b : {&dialog.m_btnBackColor, &dialog.m_btnForeColor, &dialog.m_btnOutlineColor,
+                       &dialog.m_btnShadowColor})
+        EXPECT_EQ(b->GetIcon(), dialog.m_hColorIcon);
+    for (CButton* b : {&dialog.m_btnBrowsePalette, &dialog.m_btnBrowseOutput, &dialog.m_btnBrowseWdl})
+        EXPECT_EQ(b->GetIcon(), dialog.m_hBrowseIcon);
+    EXPECT_NE(dialog.m_hBrowseIcon, dialog.m_hColorIcon);
+
+    const struct {
+        CSpinButtonCtrl* spin;
+        int buddy, lower, upper;
+    } spins[] = {{&dialog.m_spinShadowSize, IDC_SHADOW_SIZE, 1, 15},
+                 {&dialog.m_spinOutlineSize, IDC_OUTLINE_SIZE, 1, 3},
+                 {&dialog.m_spinCharWidth, IDC_CHAR_WIDTH, 1, 1000}};
+    for (const auto& s : spins) {
+        int lower = 0, upper = 0;
+        s.spin->GetRange(lower, upper);
+        EXPECT_EQ(lower, s.lower);
+        EXPECT_EQ(upper, s.upper);
+        EXPECT_EQ(s.spin->GetBuddy()->GetSafeWidget(), Widget(dialog, s.buddy));
+    }
+}
+
 } // namespace
