@@ -4,9 +4,9 @@
 // About box and the confirmed quit that saves the settings.
 
 #include "app/CFontPreview.h"
-#include "sheet/FontSheetSettings.h"
 #include "base/MessageReporter.h"
 #include "picker/CColorSwatch.h"
+#include "sheet/FontSheetSettings.h"
 #include "ui/CButton.h"
 #include "ui/CDialog.h"
 #include "ui/CSpinButtonCtrl.h"
