@@ -3,6 +3,7 @@
 #include "app/CFontSheetDlg.h"
 
 #include "sheet/SheetGenerator.h"
+#include "viewer/CSheetViewerDlg.h"
 
 void CFontSheetDlg::OnGenerate()
 {
@@ -10,7 +11,10 @@ void CFontSheetDlg::OnGenerate()
     hooks.readControls = [this] { UpdateData(true); };
     hooks.sizeFieldText = [this] { return SizeFieldText(); };
     hooks.refreshFields = [this] { UpdateData(false); };
-    GenerationResult result = GenerateSheet(*this, m_reporter, hooks);
+    const GenerationResult result = GenerateSheet(*this, m_reporter, hooks);
     if (!result.Succeeded())
         return;
+    // The written file as it loads back; freed with the result once the viewer is closed.
+    CSheetViewerDlg viewer(result.bitmap.get(), this);
+    viewer.DoModal();
 }
