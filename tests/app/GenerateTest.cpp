@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QImage>
+#include <QTest>
 
 #include <sys/stat.h>
 
@@ -92,6 +93,15 @@ TEST_F(GenerateTest, EachMissingChoiceHasItsMessageInOrder)
     m_desktop.AnswerMessageBox(IDOK);
     Click(m_dialog, IDC_GENERATE);
     EXPECT_EQ(m_desktop.Messages().back(), kFontMissing);
+
+    // Enter in a field presses Generate, the default button.
+    m_dialog.GetDlgItem(IDC_PREVIEW_TEXT)->SetFocus();
+    QApplication::processEvents();
+    m_desktop.AnswerMessageBox(IDOK);
+    QTest::keyClick(Widget(m_dialog, IDC_PREVIEW_TEXT), Qt::Key_Return);
+    EXPECT_EQ(m_desktop.Messages().size(), 6u);
+    EXPECT_EQ(m_desktop.Messages().back(), kFontMissing);
+    EXPECT_FALSE(m_dialog.IsEnded());
 }
 
 TEST_F(GenerateTest, GenerateWritesBothFilesShowsTheLineAndOpensTheViewer)
