@@ -3,6 +3,7 @@
 
 #include "AppTestSupport.h"
 
+#include "app/CFontSheetApp.h"
 #include "settings/PrivateProfile.h"
 #include "sheet/DefaultFileNames.h"
 #include "sheet/FontChoice.h"
@@ -294,6 +295,35 @@ TEST_F(MainDialogTest, IconsButtonImagesAndUpDownRangesAreSetUp)
         EXPECT_EQ(upper, s.upper);
         EXPECT_EQ(s.spin->GetBuddy()->GetSafeWidget(), Widget(dialog, s.buddy));
     }
+}
+
+TEST_F(MainDialogTest, F1OpensTheUsersGuideThroughTheApplication)
+{
+    CFontSheetApp app;
+    TestDesktop desktop;
+    CFontSheetDlg dialog;
+    Open(dialog);
+    desktop.AnswerHelp(true);
+    QTest::keyClick(dialog.GetDialogWidget(), Qt::Key_F1);
+    ASSERT_EQ(desktop.Requests().size(), 1u);
+    EXPECT_EQ(desktop.Requests()[0].kind, ScriptedDesktop::RequestKind::Help);
+    EXPECT_EQ(std::filesystem::path(desktop.Requests()[0].path).filename(), "README.md");
+}
+
+TEST_F(MainDialogTest, InitInstanceRunsTheMainDialogAndEndsTheProgram)
+{
+    CFontSheetApp app;
+    TestDesktop desktop;
+    bool wasMainWindow = false;
+    desktop.AnswerModal([&](CDialog& dialog) {
+        EXPECT_EQ(dialog.GetTemplateId(), IDD_FONTSHEET_DIALOG);
+        wasMainWindow = app.m_pMainWnd == &dialog;
+        Click(static_cast<CFontSheetDlg&>(dialog), IDCANCEL);
+    });
+    desktop.AnswerMessageBox(IDYES);
+    EXPECT_FALSE(app.InitInstance());
+    EXPECT_TRUE(wasMainWindow);
+    EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
 }
 
 } // namespace
