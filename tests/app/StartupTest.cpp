@@ -5,6 +5,7 @@
 
 #include "app/CFontSheetApp.h"
 #include "settings/PrivateProfile.h"
+#include "ui/ResourceTable.h"
 #include "sheet/DefaultFileNames.h"
 #include "sheet/FontChoice.h"
 #include "sheet/FontMetrics.h"
@@ -173,7 +174,8 @@ TEST_F(MainDialogTest, SystemMenuEndsWithTheAboutItemThatOpensTheAboutBox)
     ASSERT_GE(items.size(), 2u);
     EXPECT_EQ(items[items.size() - 2].flags, MF_SEPARATOR);
     EXPECT_EQ(items.back().id, 0x0010u);
-    EXPECT_EQ(items.back().text, "&About Quillet...");
+    EXPECT_EQ(items.back().text, ui::LoadStringResource(IDS_ABOUTBOX));
+    EXPECT_FALSE(items.back().text.empty());
 
     // The menu item and the button open the same box; OK and Escape close it.
     desktop.AnswerModal([](CDialog& about) {
