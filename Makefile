@@ -19,8 +19,11 @@ build: configure
 run: build
 	@bash scripts/run "$(BUILD_DIR)"
 
+# Every test at once, one per core. The e2e tests start their own X server.
+JOBS ?= $(shell nproc)
+
 test: build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest -j$(JOBS) --output-on-failure
 
 bench: build
 	@$(BUILD_DIR)/bench/letterkiln-bench
