@@ -1,0 +1,116 @@
+# A private X session for the end-to-end tests and the start-up benchmark: Xvfb on a
+# display number it picks itself (-displayfd), openbox as the window manager, and
+# helpers that wait for windows by name. Source it, then:
+#   xs_start [WIDTHxHEIGHT]    starts the server and the window manager, exports DISPLAY
+#   xs_stop                    ends what xs_start started (call it from an EXIT trap)
+# Every wait has a deadline (XS_TIMEOUT seconds, 90 unless set) and polls for its
+# condition; nothing waits a fixed time in place of a condition.
+
+XS_TIMEOUT="${XS_TIMEOUT:-90}"
+XS_DIR=""
+XS_XVFB_PID=""
+XS_WM_PID=""
+
+xs_fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# Polls COMMAND... until it succeeds or the deadline passes; false on timeout.
+xs_poll() {
+  local deadline=$((SECONDS + XS_TIMEOUT))
+  until "$@" >/dev/null 2>&1; do
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.05
+  done
+}
+
+xs_start() {
+  local screen="${1:-1600x1200}"
+  for tool in Xvfb openbox xdotool xprop; do
+    command -v "$tool" >/dev/null || xs_fail "$tool is missing: run scripts/deps"
+  done
+  XS_DIR="$(mktemp -d "${TMPDIR:-/tmp}/letterkiln-x.XXXXXX")"
+  mkdir -p "$XS_DIR/home" "$XS_DIR/runtime"
+  chmod 700 "$XS_DIR/runtime"
+  : >"$XS_DIR/display"
+  Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset \
+    3>"$XS_DIR/display" >"$XS_DIR/xvfb.log" 2>&1 &
+  XS_XVFB_PID=$!
+  # Xvfb writes the display number once it accepts connections.
+  xs_poll grep -q '[0-9]' "$XS_DIR/display" ||
+    xs_fail "Xvfb did not start: $(cat "$XS_DIR/xvfb.log")"
+  export DISPLAY=":$(tr -dc 0-9 <"$XS_DIR/display")"
+  # A session of its own: no user configuration, no desktop bus, no stray theme.
+  export HOME="$XS_DIR/home" XDG_CONFIG_HOME="$XS_DIR/home/.config"
+  export XDG_RUNTIME_DIR="$XS_DIR/runtime"
+  unset DBUS_SESSION_BUS_ADDRESS WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR
+  openbox --sm-disable >"$XS_DIR/openbox.log" 2>&1 &
+  XS_WM_PID=$!
+  xs_poll xs_wm_ready || xs_fail "openbox did not start: $(cat "$XS_DIR/openbox.log")"
+}
+
+xs_wm_ready() {
+  xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'
+}
+
+xs_stop() {
+  local pid
+  for pid in "$XS_WM_PID" "$XS_XVFB_PID"; do
+    [ -n "$pid" ] && kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  done
+  XS_WM_PID=""
+  XS_XVFB_PID=""
+  [ -n "$XS_DIR" ] && rm -rf "$XS_DIR"
+  XS_DIR=""
+}
+
+# Prints the ids of the visible windows whose title matches the regular expression.
+xs_windows() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null
+}
+
+# Waits for a visible window whose title matches NAME and that is not among the ids
+# given after it; prints its id.
+xs_wait_window() {
+  local name="$1"
+  shift
+  local deadline=$((SECONDS + XS_TIMEOUT)) id known
+  while :; do
+    for id in $(xs_windows "$name"); do
+      known=0
+      for k in "$@"; do [ "$id" = "$k" ] && known=1; done
+      [ "$known" = 0 ] && { echo "$id"; return 0; }
+    done
+    [ "$SECONDS" -ge "$deadline" ] && return 1
+    sleep 0.05
+  done
+}
+
+xs_window_gone() {
+  ! xs_windows "$1" | grep -qx "$2"
+}
+
+# Waits until window ID (title NAME) is no longer visible.
+xs_wait_gone() {
+  xs_poll xs_window_gone "$1" "$2"
+}
+
+# Makes window ID the active window, with the keyboard focus.
+xs_activate() {
+  xs_poll xdotool windowactivate --sync "$1" || return 1
+  xs_poll xs_is_active "$1"
+}
+
+xs_is_active() {
+  [ "$(xdotool getactivewindow)" = "$1" ]
+}
+
+# Sends keys to window ID: activates it, then types them through the XTEST extension,
+# as a user's keyboard would.
+xs_keys() {
+  local id="$1"
+  shift
+  xs_activate "$id" || return 1
+  xdotool key --clearmodifiers "$@"
+}
