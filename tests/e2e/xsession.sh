@@ -114,3 +114,7 @@ xs_keys() {
   xs_activate "$id" || return 1
   xdotool key --clearmodifiers "$@"
 }
+
+xs_not_running() {
+  ! kill -0 "$1" 2>/dev/null
+}
