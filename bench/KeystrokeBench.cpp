@@ -1,0 +1,170 @@
+// A keystroke in the preview text field until the preview has been painted, beside the
+// preview paint's own cost: the glyph renderer drawing the same settings into a surface
+// the size of the preview. The main dialog runs for real (settings file, palette, font),
+// on the platform QT_QPA_PLATFORM names (offscreen unless set).
+#include "app/CFontSheetDlg.h"
+
+#include "gdi/DeviceContext.h"
+#include "gdi/Surface.h"
+#include "sheet/GlyphRenderer.h"
+#include "ui/CWnd.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QTest>
+#include <QWidget>
+
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <unistd.h>
+
+namespace {
+
+constexpr int kPreviewTextId = 1050;
+constexpr int kPreviewId = 1033;
+
+class PaintCounter : public QObject {
+public:
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+};
+
+// The main dialog started in a scratch directory whose Letterkiln.ini names the shipped
+// palette and DejaVu Sans at the given pixel size, with shadow 2 and outline 2.
+class DialogSession {
+public:
+    explicit DialogSession(int pixels)
+    {
+        char pattern[] = "/tmp/letterkiln-keybench.XXXXXX";
+        if (!::mkdtemp(pattern))
+            return;
+        m_dir = pattern;
+        m_previousDir = std::filesystem::current_path();
+        std::ofstream(m_dir / "Letterkiln.ini")
+            << "[RESOURCES]\n"
+            << "PALETTEFILE=" LK_SOURCE_DIR "/res/palettes/letterkiln.raw\n"
+            << "SCOLOR=8\nOCOLOR=4\nFGCOLOR=15\nBGCOLOR=0\n"
+            << "USESHADOW=1\nUSEOUTLINE=1\nSHADOWSIZE=2\nOUTLINESIZE=2\n"
+            << "FACENAME=DejaVu Sans\nHEIGHT=" << -pixels << "\nWEIGHT=400\n";
+        std::filesystem::current_path(m_dir);
+        dialog = std::make_unique<CFontSheetDlg>();
+        if (!dialog->BeginModal())
+            return;
+        dialog->ShowModal();
+        QApplication::processEvents();
+        ui::CWnd* text = dialog->GetDlgItem(kPreviewTextId);
+        ui::CWnd* preview = dialog->GetDlgItem(kPreviewId);
+        edit = text ? text->GetSafeWidget() : nullptr;
+        previewWidget = preview ? preview->GetSafeWidget() : nullptr;
+        if (!edit || !previewWidget || !dialog->m_pLogFont)
+            return;
+        previewWidget->installEventFilter(&paints);
+        edit->setFocus(Qt::OtherFocusReason);
+        edit->activateWindow();
+        QApplication::processEvents();
+        preview->GetClientRect(&client);
+        ok = client.Width() > 0 && client.Height() > 0;
+    }
+
+    ~DialogSession()
+    {
+        if (dialog)
+            dialog->DestroyWindow();
+        dialog.reset();
+        if (!m_previousDir.empty())
+            std::filesystem::current_path(m_previousDir);
+        if (!m_dir.empty())
+            std::filesystem::remove_all(m_dir);
+    }
+
+    std::unique_ptr<CFontSheetDlg> dialog;
+    QWidget* edit = nullptr;
+    QWidget* previewWidget = nullptr;
+    PaintCounter paints;
+    ui::CRect client;
+    bool ok = false;
+
+private:
+    std::filesystem::path m_dir;
+    std::filesystem::path m_previousDir;
+};
+
+// One keystroke per iteration, typing a letter and deleting it in turn, timed from the
+// key press to the end of the preview's paint. The edit's own repaint, which the event
+// loop does afterwards, runs untimed between iterations.
+void BM_PreviewKeystroke(benchmark::State& state)
+{
+    DialogSession session(int(state.range(0)));
+    if (!session.ok) {
+        state.SkipWithError("the main dialog did not start with a font and a preview");
+        return;
+    }
+    bool type = true;
+    for (auto _ : state) {
+        const int before = session.paints.count;
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(session.edit, type ? Qt::Key_X : Qt::Key_Backspace);
+        const auto end = std::chrono::steady_clock::now();
+        if (session.paints.count != before + 1) {
+            state.SkipWithError("a keystroke did not paint the preview exactly once");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        type = !type;
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PreviewKeystroke)->ArgName("px")->Arg(16)->Arg(48)->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
+// The preview paint's own cost: the renderer on the dialog's settings and the preview's
+// size, the text changing as the keystrokes change it.
+void BM_PreviewRender(benchmark::State& state)
+{
+    DialogSession session(int(state.range(0)));
+    if (!session.ok) {
+        state.SkipWithError("the main dialog did not start with a font and a preview");
+        return;
+    }
+    CFontSheetDlg& settings = *session.dialog;
+    const std::string text = settings.m_strPreviewText;
+    auto surface = gdi::Surface::Create(session.client.Width(), session.client.Height());
+    bool typed = false;
+    for (auto _ : state) {
+        settings.m_strPreviewText = typed ? text + "x" : text;
+        gdi::DeviceContext dc(*surface);
+        RenderGlyphs(dc, settings, surface->Bounds(), RenderMode::Preview);
+        benchmark::DoNotOptimize(surface->Bits());
+        typed = !typed;
+    }
+    settings.m_strPreviewText = text;
+}
+BENCHMARK(BM_PreviewRender)->ArgName("px")->Arg(16)->Arg(48)->Unit(benchmark::kMicrosecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (!std::getenv("QT_QPA_PLATFORM"))
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    QApplication application(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
