@@ -64,7 +64,9 @@ public:
         if (!dialog->BeginModal())
             return;
         dialog->ShowModal();
-        QApplication::processEvents();
+        // On a real display a window paints only once the server has exposed it.
+        if (!QTest::qWaitForWindowExposed(dialog->GetSafeWidget()))
+            return;
         ui::CWnd* text = dialog->GetDlgItem(kPreviewTextId);
         ui::CWnd* preview = dialog->GetDlgItem(kPreviewId);
         edit = text ? text->GetSafeWidget() : nullptr;
