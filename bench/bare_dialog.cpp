@@ -3,8 +3,10 @@
 // runs it modally and the process ends after the dialog's first paint.
 #include "FirstPaintProbe.h"
 
+#include "res/Resources.h"
 #include "ui/CDialog.h"
 #include "ui/CWinApp.h"
+#include "ui/ResourceTable.h"
 
 #include <QCoreApplication>
 #include <QWidget>
@@ -17,6 +19,7 @@ class BareDialogApp : public ui::CWinApp {
 public:
     bool InitInstance() override
     {
+        ui::RegisterResources(res::ProgramResources());
         ui::CDialog dialog(kMainDialogTemplate);
         m_pMainWnd = &dialog;
         dialog.DoModal();
