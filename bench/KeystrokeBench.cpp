@@ -6,8 +6,10 @@
 
 #include "gdi/DeviceContext.h"
 #include "gdi/Surface.h"
+#include "res/Resources.h"
 #include "sheet/GlyphRenderer.h"
 #include "ui/CWnd.h"
+#include "ui/ResourceTable.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -163,6 +165,7 @@ int main(int argc, char** argv)
     if (!std::getenv("QT_QPA_PLATFORM"))
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
     QApplication application(argc, argv);
+    ui::RegisterResources(res::ProgramResources());
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;
