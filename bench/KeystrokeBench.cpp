@@ -134,6 +134,33 @@ void BM_PreviewKeystroke(benchmark::State& state)
 BENCHMARK(BM_PreviewKeystroke)->ArgName("px")->Arg(16)->Arg(48)->UseManualTime()
     ->Unit(benchmark::kMicrosecond);
 
+// The preview's repaint alone, as the keystroke's handler asks for it but with nothing
+// else of the window waiting to be painted: the paint context, the renderer, the copy to
+// the window and its flush to the display. What a keystroke costs beyond it is the key's
+// handling, the exchange and the edit's own repaint, which the same flush paints.
+void BM_PreviewRepaint(benchmark::State& state)
+{
+    DialogSession session(int(state.range(0)));
+    if (!session.ok) {
+        state.SkipWithError("the main dialog did not start with a font and a preview");
+        return;
+    }
+    for (auto _ : state) {
+        const int before = session.paints.count;
+        const auto start = std::chrono::steady_clock::now();
+        session.previewWidget->repaint();
+        const auto end = std::chrono::steady_clock::now();
+        if (session.paints.count != before + 1) {
+            state.SkipWithError("the repaint did not paint the preview exactly once");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_PreviewRepaint)->ArgName("px")->Arg(16)->Arg(48)->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+
 // The preview paint's own cost: the renderer on the dialog's settings and the preview's
 // size, the text changing as the keystrokes change it.
 void BM_PreviewRender(benchmark::State& state)
