@@ -1,13 +1,20 @@
-// letterkiln-first-preview: the program's start-up, measured. It is the program (its
-// application object runs the main dialog with the settings file of the working
-// directory), ended as soon as the preview has been painted for the first time.
+// letterkiln-first-preview: the program's start-up, measured. Its main is the program's
+// (display check, resources, the application object running the main dialog with the
+// settings file of the working directory); the process ends as soon as the preview has
+// been painted for the first time.
 #include "FirstPaintProbe.h"
 
 #include "app/CFontSheetApp.h"
+#include "app/DisplayCheck.h"
+#include "res/Resources.h"
 #include "ui/CWnd.h"
+#include "ui/ResourceTable.h"
 
 #include <QCoreApplication>
 #include <QWidget>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -29,5 +36,11 @@ Q_COREAPP_STARTUP_FUNCTION(InstallProbe)
 
 int main(int argc, char** argv)
 {
+    if (!HasDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                    std::getenv("QT_QPA_PLATFORM"))) {
+        std::fprintf(stderr, "%s\n", NoDisplayMessage("letterkiln-first-preview").c_str());
+        return 1;
+    }
+    ui::RegisterResources(res::ProgramResources());
     return ui::AfxWinMain(argc, argv);
 }
