@@ -29,7 +29,7 @@ trap cleanup EXIT
 shot() {
   [ -n "$shots" ] || return 0
   mkdir -p "$shots"
-  import -window root "$shots/$1.png"
+  timeout 30 import -window root "$shots/$1.png"
 }
 
 fail() {

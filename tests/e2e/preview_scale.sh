@@ -79,7 +79,7 @@ picture() {
 }
 
 shows_preview() {
-  import -window "$1" "$2" && "$python" "$here/check_preview_scale.py" --ready "$2" \
+  timeout 30 import -window "$1" "$2" && "$python" "$here/check_preview_scale.py" --ready "$2" \
     "$background" "$characters"
 }
 

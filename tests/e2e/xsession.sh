@@ -2,7 +2,8 @@
 # display number it picks itself (-displayfd), openbox as the window manager, and
 # helpers that wait for windows by name. Source it, then:
 #   xs_start [WIDTHxHEIGHT]    starts the server and the window manager, exports DISPLAY
-#   xs_stop                    ends what xs_start started (call it from an EXIT trap)
+#   xs_stop                    ends what xs_start started (call it from an EXIT trap;
+#                              xs_start makes TERM, INT and HUP exit, so that it runs)
 # Every wait has a deadline (XS_TIMEOUT seconds, 90 unless set) and polls for its
 # condition; nothing waits a fixed time in place of a condition.
 
@@ -30,6 +31,10 @@ xs_start() {
   for tool in Xvfb openbox xdotool xprop; do
     command -v "$tool" >/dev/null || xs_fail "$tool is missing: run scripts/deps"
   done
+  # A test runner ending the test by a signal still gets the EXIT trap's clean-up.
+  trap 'exit 143' TERM
+  trap 'exit 130' INT
+  trap 'exit 129' HUP
   XS_DIR="$(mktemp -d "${TMPDIR:-/tmp}/letterkiln-x.XXXXXX")"
   mkdir -p "$XS_DIR/home" "$XS_DIR/runtime"
   chmod 700 "$XS_DIR/runtime"
@@ -67,7 +72,7 @@ xs_stop() {
 
 # Prints the ids of the visible windows whose title matches the regular expression.
 xs_windows() {
-  xdotool search --onlyvisible --name "$1" 2>/dev/null
+  timeout 10 xdotool search --onlyvisible --name "$1" 2>/dev/null
 }
 
 # Waits for a visible window whose title matches NAME and that is not among the ids
@@ -96,14 +101,15 @@ xs_wait_gone() {
   xs_poll xs_window_gone "$1" "$2"
 }
 
-# Makes window ID the active window, with the keyboard focus.
+# Makes window ID the active window, with the keyboard focus. Each request is bounded:
+# --sync waits for the window manager, which may never answer for a window that went.
 xs_activate() {
-  xs_poll xdotool windowactivate --sync "$1" || return 1
+  xs_poll timeout 10 xdotool windowactivate --sync "$1" || return 1
   xs_poll xs_is_active "$1"
 }
 
 xs_is_active() {
-  [ "$(xdotool getactivewindow)" = "$1" ]
+  [ "$(timeout 10 xdotool getactivewindow)" = "$1" ]
 }
 
 # Sends keys to window ID: activates it, then types them through the XTEST extension,
@@ -112,7 +118,7 @@ xs_keys() {
   local id="$1"
   shift
   xs_activate "$id" || return 1
-  xdotool key --clearmodifiers "$@"
+  timeout 10 xdotool key --clearmodifiers "$@"
 }
 
 xs_not_running() {
