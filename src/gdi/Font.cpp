@@ -15,8 +15,7 @@ namespace gdi {
 
 namespace {
 
-// Sizes beyond these draw at these: a description from a file may ask for anything.
-constexpr double kMaxEmPixels = 2048;
+constexpr double kMaxEmPixels = kMaxFontPixels;
 // A height of 0 asks for the default size, 12 points.
 constexpr double kDefaultEmPixels = 16;
 // Emboldening strength: a twenty-fourth of the em, at least one pixel.
@@ -63,6 +62,7 @@ public:
     TEXTMETRIC metrics;
     std::array<std::int32_t, 256> advances{};
     bool antiAliased = false;
+    bool scaledDown = false;
     GlyphDecorations decorations;
     std::shared_ptr<ScaledFace> scaled;  // null when no face at all could be opened
 
@@ -87,8 +87,10 @@ void FontImpl::Build(const LOGFONT& lf, const FontMatch& match,
     const std::int32_t weight = RequestedWeight(lf);
     double em = kDefaultEmPixels;
     std::int32_t cellHeight = 0;
-    if (lf.lfHeight < 0)
+    if (lf.lfHeight < 0) {
         em = std::min(-double(lf.lfHeight), kMaxEmPixels);
+        scaledDown = -double(lf.lfHeight) > kMaxEmPixels;
+    }
 
     if (face) {
         FT_Face f = face->Handle();
@@ -99,13 +101,18 @@ void FontImpl::Build(const LOGFONT& lf, const FontMatch& match,
         if (lf.lfHeight > 0) {
             // The height is the cell: ascent + descent.
             cellHeight = std::int32_t(std::min(double(lf.lfHeight), kMaxEmPixels));
-            em = std::min(cellHeight * upem / (ascentUnits + descentUnits), kMaxEmPixels);
+            const double wanted = cellHeight * upem / (ascentUnits + descentUnits);
+            em = std::min(wanted, kMaxEmPixels);
+            scaledDown = scaledDown || double(lf.lfHeight) > kMaxEmPixels || wanted > kMaxEmPixels;
         }
         double emX = em;
         if (lf.lfWidth != 0) {
             // The width is the average character width the glyphs are scaled to.
             const double width = std::min(std::abs(double(lf.lfWidth)), kMaxEmPixels);
-            emX = std::min(width * upem / ScaledFace::AverageWidthUnits(f), kMaxEmPixels);
+            const double wanted = width * upem / ScaledFace::AverageWidthUnits(f);
+            emX = std::min(wanted, kMaxEmPixels);
+            scaledDown = scaledDown || std::abs(double(lf.lfWidth)) > kMaxEmPixels ||
+                         wanted > kMaxEmPixels;
         }
         ScaledFaceParams params;
         params.emHeight = std::max<FT_F26Dot6>(1, std::lround(em * 64));
@@ -198,6 +205,7 @@ const std::string& Font::FamilyName() const { return m_impl->family; }
 const TEXTMETRIC& Font::Metrics() const { return m_impl->metrics; }
 const std::array<std::int32_t, 256>& Font::AdvanceWidths() const { return m_impl->advances; }
 bool Font::AntiAliased() const { return m_impl->antiAliased; }
+bool Font::ScaledDown() const { return m_impl->scaledDown; }
 
 const std::string& Font::FilePath() const
 {

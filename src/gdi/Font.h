@@ -25,6 +25,10 @@ struct GlyphImage {
 
 class FontImpl;
 
+// The largest em size, in pixels, a font is drawn at. A description that asks for more
+// (a file may ask for anything) is drawn at this size and says so (Font::ScaledDown).
+constexpr std::int32_t kMaxFontPixels = 2048;
+
 // The widest pen a glyph is stroked with; wider pens stroke as this one.
 constexpr std::int32_t kMaxPenWidth = 256;
 
@@ -51,6 +55,9 @@ public:
     // Advance widths of the character codes 0-255, whole pixels.
     const std::array<std::int32_t, 256>& AdvanceWidths() const;
     bool AntiAliased() const;
+    // True when the description asks for a size beyond kMaxFontPixels, so that the font
+    // draws smaller than asked.
+    bool ScaledDown() const;
 
     // The glyph of a character code of the font's character set (underline and
     // strike-out included when the description asks for them).

@@ -144,8 +144,11 @@ SettingsReadResult LoadSettingsFile(const std::string& path, FontSheetSettings& 
 {
     PrivateProfile profile(path);
     // A missing or unreadable file: every key takes its default.
-    (void)profile.Load();
-    return ReadSettings(profile, settings);
+    const Status loaded = profile.Load();
+    SettingsReadResult result = ReadSettings(profile, settings);
+    if (!loaded)
+        result.failure = loaded.Error();
+    return result;
 }
 
 Status SaveSettingsFile(const std::string& path, const FontSheetSettings& settings)
@@ -164,7 +167,13 @@ StartUpResult LoadSettingsAtStartUp(const std::string& path, FontSheetSettings& 
     settings.m_nFormat = read.format;
     StartUpResult result;
     result.fontWidth = read.fontWidth;
-    result.paletteLoaded = LoadPalette(settings, reporter).Ok();
+    result.settingsFailure = read.failure;
+    const Status palette = LoadPalette(settings, reporter);
+    result.paletteLoaded = palette.Ok();
+    if (!palette && !settings.m_strPaletteFile.empty()) {
+        result.paletteFailure = palette.Error();
+        result.failedPaletteFile = settings.m_strPaletteFile;
+    }
     if (!result.paletteLoaded) {
         settings.m_strPaletteFile.clear();
         settings.ResetColorIndexes();

@@ -8,6 +8,7 @@
 #include "sheet/FontSheetSettings.h"
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -18,6 +19,8 @@ constexpr std::string_view kSettingsSection = "RESOURCES";
 struct SettingsReadResult {
     std::int32_t fontWidth = -1;  // FONTWIDTH as read; -1 when missing
     std::int32_t format = 0;      // FORMAT as read, for the caller to store (SetFormat)
+    // Why a file that exists could not be read (every key then took its default).
+    std::optional<Failure> failure;
 };
 
 // Reads the keys into the record: the three paths, the colour indexes (clamped to 0-255),
@@ -39,6 +42,12 @@ Status SaveSettingsFile(const std::string& path, const FontSheetSettings& settin
 struct StartUpResult {
     std::int32_t fontWidth = -1;  // FONTWIDTH as read
     bool paletteLoaded = false;
+    // Why the settings file exists but could not be read.
+    std::optional<Failure> settingsFailure;
+    // Why the remembered palette did not load, when a message said so (not for an
+    // empty path), and its path (m_strPaletteFile is emptied).
+    std::optional<Failure> paletteFailure;
+    std::string failedPaletteFile;
 };
 
 // What start-up does with the file for a caller without a dialog: reads it, stores

@@ -1,9 +1,11 @@
 #include "sheet/SheetGenerator.h"
 
+#include "base/FileIdentity.h"
 #include "base/MessageReporter.h"
 #include "base/TextUtil.h"
 #include "gdi/BitmapLoader.h"
 #include "gdi/DeviceContext.h"
+#include "gdi/Font.h"
 #include "sheet/FontSheetSettings.h"
 #include "sheet/GlyphRenderer.h"
 #include "sheet/SheetBitmapWriter.h"
@@ -146,6 +148,49 @@ std::optional<std::string> FindMissingChoice(FontSheetSettings& settings)
     return std::nullopt;
 }
 
+std::optional<std::string> FindOutputConflict(const FontSheetSettings& settings,
+                                              const std::string& settingsFile)
+{
+    struct Output {
+        const std::string& path;
+        const char* what;
+        const char* choose;
+    };
+    std::vector<Output> outputs = {{settings.m_strOutputFile, "output file", "output file"}};
+    if (settings.m_bGenerateWdl)
+        outputs.push_back({settings.m_strWdlFile, "WDL file", "WDL file"});
+    const struct {
+        const std::string& path;
+        const char* what;
+    } inputs[] = {{settings.m_strPaletteFile, "palette file"}, {settingsFile, "settings file"}};
+
+    for (const Output& output : outputs) {
+        for (const auto& input : inputs) {
+            if (NameSameFile(output.path, input.path)) {
+                return std::string("The ") + output.what + " would replace the " + input.what +
+                       ":\n" + output.path + "\nChoose another " + output.choose + ".";
+            }
+        }
+    }
+    if (outputs.size() == 2 && NameSameFile(outputs[0].path, outputs[1].path)) {
+        return "The output file and the WDL file are the same file:\n" + outputs[1].path +
+               "\nChoose another WDL file.";
+    }
+    if (settings.m_bGenerateWdl)
+        return CheckWdlBitmapName(settings.m_strOutputFile);
+    return std::nullopt;
+}
+
+std::optional<std::string> CheckFontSize(const FontSheetSettings& settings)
+{
+    if (!settings.m_pLogFont || !gdi::Font::Create(*settings.m_pLogFont)->ScaledDown())
+        return std::nullopt;
+    const std::int32_t largest = gdi::kMaxFontPixels * 72 / gdi::kPixelsPerInch;
+    return "A font of " + std::to_string(settings.m_nPointSize) +
+           " points is too large to draw.\nChoose a size of at most " + std::to_string(largest) +
+           " points.";
+}
+
 void MapToPaletteIndexes(const gdi::Surface& surface, const FontSheetSettings& settings,
                          std::uint8_t* indexes)
 {
@@ -180,10 +225,19 @@ GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& rep
         return result;
     }
 
+    if (std::optional<std::string> conflict = FindOutputConflict(settings, hooks.settingsFile)) {
+        reporter.ShowMessage(*conflict);
+        result.outcome = GenerationOutcome::OutputRefused;
+        return result;
+    }
+
     const SheetLayout layout = ComputeSheetLayout(settings);
     result.layout = layout;
     result.outcome = GenerationOutcome::SheetRefused;
-    if (std::optional<std::string> refusal = CheckSheetLayout(layout)) {
+    std::optional<std::string> refusal = CheckSheetLayout(layout);
+    if (!refusal)
+        refusal = CheckFontSize(settings);
+    if (refusal) {
         reporter.ShowMessage(*refusal);
         return result;
     }
@@ -232,6 +286,7 @@ GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& rep
         result.outcome = GenerationOutcome::BitmapNotSaved;
         return result;
     }
+    result.writtenFiles.push_back(settings.m_strOutputFile);
 
     if (settings.m_bGenerateWdl) {
         const std::string sizeText = hooks.sizeFieldText ? hooks.sizeFieldText()
@@ -244,9 +299,17 @@ GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& rep
             result.outcome = GenerationOutcome::DefinitionNotSaved;
             return result;
         }
+        result.writtenFiles.push_back(settings.m_strWdlFile);
+    }
+
+    if (!hooks.loadBack) {
+        result.outcome = GenerationOutcome::Generated;
+        return result;
     }
 
     // No program resource is named by a path here, so the written file is loaded itself.
+    // The reader takes regular files only and opens without blocking: a sheet written
+    // into a FIFO fails to load instead of waiting for a writer.
     Result<std::unique_ptr<gdi::Surface>> loaded = gdi::LoadBitmapFile(settings.m_strOutputFile);
     if (!loaded) {
         reporter.ShowMessage("Failed loading Bitmap file.");

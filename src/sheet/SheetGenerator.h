@@ -12,6 +12,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 struct FontSheetSettings;
 class MessageReporter;
@@ -54,12 +55,19 @@ struct SheetGenerationHooks {
     std::function<std::string()> sizeFieldText;
     // Runs once the FONT line is in m_strWdlLine, before the definition file is written.
     std::function<void()> refreshFields;
+    // The settings file in use (empty: none), which neither output may replace.
+    std::string settingsFile;
+    // Whether the written bitmap is loaded back for the viewer; a caller that shows no
+    // viewer skips it.
+    bool loadBack = true;
 };
 
 enum class GenerationOutcome {
     Generated,           // both files written and the bitmap loaded back
     MissingChoice,       // a check failed; nothing drawn or written
-    SheetRefused,        // no surface for this sheet; nothing drawn or written
+    SheetRefused,        // no surface for this sheet, or a font too large; nothing drawn or written
+    OutputRefused,       // an output would replace an input or the other output, or the
+                         // bitmap's name cannot stand in the FONT line; nothing written
     BitmapNotSaved,      // the BMP could not be written
     DefinitionNotSaved,  // the BMP is written, the definition file is not
     BitmapNotLoaded,     // both written, but the BMP did not load back
@@ -68,13 +76,26 @@ enum class GenerationOutcome {
 struct GenerationResult {
     GenerationOutcome outcome = GenerationOutcome::MissingChoice;
     SheetLayout layout;
-    // The written file loaded back (Generated only), for the viewer.
+    // The written file loaded back (Generated only, and only with the load-back), for
+    // the viewer.
     std::unique_ptr<gdi::Surface> bitmap;
+    // The files written, in order: the bitmap, then the definition file.
+    std::vector<std::string> writtenFiles;
     // The system's reason when a file could not be written or loaded back.
     std::optional<Failure> failure;
 
     bool Succeeded() const { return outcome == GenerationOutcome::Generated; }
 };
+
+// Why an output path cannot be used, in words for the user: the bitmap or (with the
+// definition on) the definition path names the palette file, the settings file or the
+// other output (compared as files, so that "./a" and "a" are one), or the bitmap's file
+// name cannot stand in the FONT line. Nullopt when the paths are fit.
+std::optional<std::string> FindOutputConflict(const FontSheetSettings& settings,
+                                              const std::string& settingsFile);
+
+// Why the font cannot be drawn at the size it asks for; nullopt when it can.
+std::optional<std::string> CheckFontSize(const FontSheetSettings& settings);
 
 // Reports at most one message, through reporter, in the words the user sees.
 GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& reporter,

@@ -7,6 +7,28 @@ namespace {
 
 constexpr std::string_view kLineEnd = "\r\n";
 
+bool EndsOrSplitsTheLine(unsigned char c)
+{
+    return c == '<' || c == '>' || c < 0x20 || c == 0x7F;
+}
+
+std::string CharacterName(unsigned char c)
+{
+    switch (c) {
+    case '<': return "\"<\"";
+    case '>': return "\">\"";
+    case '\n': return "a line feed";
+    case '\r': return "a carriage return";
+    case '\t': return "a tab";
+    default: break;
+    }
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string name = "the control character 0x";
+    name += kHex[c >> 4];
+    name += kHex[c & 0xF];
+    return name;
+}
+
 } // namespace
 
 std::string BuildWdlFontName(std::string_view faceName, bool bold, bool italic,
@@ -52,6 +74,21 @@ std::string BuildWdlFileText(std::string_view wdlLine)
     text += wdlLine;
     text += kLineEnd;
     return text;
+}
+
+std::optional<std::string> CheckWdlBitmapName(std::string_view outputFile)
+{
+    const std::string_view name = FileNamePart(outputFile);
+    for (const char c : name) {
+        if (EndsOrSplitsTheLine(static_cast<unsigned char>(c))) {
+            // The name itself is not repeated: its control characters would act on the
+            // terminal or the message box that shows it.
+            return "The output file name cannot stand in the WDL definition:\nit holds " +
+                   CharacterName(static_cast<unsigned char>(c)) +
+                   ".\nChoose another output file name.";
+        }
+    }
+    return std::nullopt;
 }
 
 std::string WdlWriteFailureMessage(std::string_view wdlFile)

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -37,6 +38,12 @@ std::string BuildWdlFileText(std::string_view wdlLine);
 Status WriteWdlDefinition(FontSheetSettings& settings, std::string_view sizeText,
                           std::int64_t cellWidth, std::int64_t cellHeight,
                           const std::function<void()>& refreshFields = {});
+
+// Why the bitmap's file name (the part of outputFile after its last '/') cannot stand
+// between the angle brackets of a FONT line: it holds '<', '>' or a control character
+// (codes 0-31 and 127), which would end the name early or split the line. The message
+// names the first such character; nullopt when the name is fit.
+std::optional<std::string> CheckWdlBitmapName(std::string_view outputFile);
 
 // The message the user sees when the definition file could not be written.
 std::string WdlWriteFailureMessage(std::string_view wdlFile);

@@ -198,11 +198,16 @@ TEST(Cli, GenerationFailuresExitWithOneAndTheMessage)
     } cases[] = {
         {{"--width", "-4", "--format", "256"}, "A character cell of -4 x "},
         {{"--width", "0"}, "Failed saving bitmap to:\n["},
+        // After the dialog's message, the path and the system's reason.
         {{"--palette", "/nonexistent/p.raw"},
-         "Could not open the palette file.\nYou must choose a Palette by pressing the\n"
-         "... button in the Preperties group.\n"},
+         "Could not open the palette file.\n"
+         "letterkiln-cli: /nonexistent/p.raw: No such file or directory\n"
+         "You must choose a Palette by pressing the\n... button in the Preperties group.\n"},
         {{"--out", "/nonexistent/dir/sheet.bmp"},
-         "Failed saving bitmap to:\n[/nonexistent/dir/sheet.bmp].\nThe directory may not exist.\n"},
+         "Failed saving bitmap to:\n[/nonexistent/dir/sheet.bmp].\nThe directory may not exist.\n"
+         "letterkiln-cli: /nonexistent/dir/sheet.bmp: No such file or directory\n"},
+        {{"--size", "10000", "--width", "1"},
+         "A font of 10000 points is too large to draw.\nChoose a size of at most 1536 points.\n"},
         {{"--out", "   "}, "You must choose an Output File by pressing the\n"},
     };
     for (const Case& c : cases) {
@@ -294,4 +299,172 @@ TEST(Cli, APaletteOptionResetsTheColours)
     };
     EXPECT_EQ(usedIndexes({}), (std::set<std::uint8_t>{9, 10}));
     EXPECT_EQ(usedIndexes({"--palette", kPalette}), (std::set<std::uint8_t>{0, 1}));
+}
+
+// A settings file named on the command line that exists but cannot be read stops the run
+// (status 2, the file and the system's reason) before anything is written; a missing one
+// is still a start from defaults.
+TEST(Cli, AnUnreadableSettingsFileIsAnError)
+{
+    ScratchDir dir;
+    std::filesystem::create_directory(dir.Path("adir.ini"));
+    std::filesystem::create_symlink(dir.Path("loop-b.ini"), dir.Path("loop-a.ini"));
+    std::filesystem::create_symlink(dir.Path("loop-a.ini"), dir.Path("loop-b.ini"));
+    struct Case {
+        std::string file;
+        std::string reason;
+    } cases[] = {
+        {dir.Path("adir.ini"), "Is a directory"},
+        {dir.Path("loop-a.ini"), "Too many levels of symbolic links"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<std::string> args = Basic(dir);
+        args[1] = c.file;
+        const CliRun run = RunCliWith(args);
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, "letterkiln-cli: cannot read the settings file " + c.file + ": " +
+                               c.reason + "\n");
+        EXPECT_TRUE(run.out.empty());
+        EXPECT_FALSE(std::filesystem::exists(dir.Path("sheet.bmp")));
+    }
+    std::vector<std::string> args = Basic(dir);
+    args[1] = dir.Path("missing.ini");
+    EXPECT_EQ(RunCliWith(args).status, 0);
+}
+
+// An output that names the palette, the settings file or the other output is refused
+// before anything is written, however the path is spelt; the inputs keep their bytes.
+TEST(Cli, RefusesAnOutputThatWouldReplaceAnInput)
+{
+    ScratchDir dir;
+    const std::string palette = dir.Path("pal.raw");
+    std::filesystem::copy_file(kPalette, palette);
+    const std::string paletteBytes = ReadBytes(palette);
+    const std::string settings = dir.Path("Letterkiln.ini");
+    const std::string settingsBytes = "[RESOURCES]\r\nGENWDL=1\r\n";
+    WriteBytes(settings, settingsBytes);
+    std::filesystem::create_symlink(palette, dir.Path("link.bmp"));
+    const std::string dotted = dir.Dir() + "/./";
+
+    struct Case {
+        std::vector<std::string> more;
+        std::string message;
+    } cases[] = {
+        {{"--out", dotted + "pal.raw"}, "The output file would replace the palette file:\n"},
+        {{"--out", dir.Path("link.bmp")}, "The output file would replace the palette file:\n"},
+        {{"--out", dotted + "Letterkiln.ini"}, "The output file would replace the settings file:\n"},
+        {{"--wdl", palette}, "The WDL file would replace the palette file:\n"},
+        {{"--wdl", settings}, "The WDL file would replace the settings file:\n"},
+        {{"--wdl", dotted + "sheet.bmp"}, "The output file and the WDL file are the same file:\n"},
+        {{"--out", dir.Path("same.txt")}, "The output file and the WDL file are the same file:\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.more));
+        std::vector<std::string> args = {"--settings", settings, "--font", "DejaVu Sans",
+                                         "--palette", palette, "--out", dir.Path("sheet.bmp")};
+        if (c.more[0] == "--out" && c.more[1] != dir.Path("same.txt"))
+            args.insert(args.end(), {"--wdl", dir.Path("sheet.txt")});
+        args.insert(args.end(), c.more.begin(), c.more.end());
+        const CliRun run = RunCliWith(args);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err.rfind(c.message, 0), 0u) << run.err;
+        EXPECT_EQ(ReadBytes(palette), paletteBytes);
+        EXPECT_EQ(ReadBytes(settings), settingsBytes);
+        EXPECT_FALSE(std::filesystem::exists(dir.Path("sheet.bmp")));
+        EXPECT_FALSE(std::filesystem::exists(dir.Path("sheet.txt")));
+        EXPECT_FALSE(std::filesystem::exists(dir.Path("same.txt")));
+    }
+}
+
+// A bitmap name that would end the angle brackets or split the FONT line is refused, with
+// the character named, also when only the printed line would hold it; other characters
+// stay as they are.
+TEST(Cli, ABitmapNameMustFitTheFontLine)
+{
+    struct Case {
+        std::string name;
+        std::string named;  // empty: accepted
+    } cases[] = {
+        {"a<b.bmp", "\"<\""},
+        {"a>b.bmp", "\">\""},
+        {"two\nlines.bmp", "a line feed"},
+        {"esc\x1b[31m.bmp", "the control character 0x1B"},
+        {"del\x7f.bmp", "the control character 0x7F"},
+        {"blanks, commas; and \xC3\xA9.bmp", ""},
+    };
+    for (const bool definition : {true, false}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::PrintToString(c.name) + (definition ? " with" : " without"));
+            ScratchDir dir;
+            std::vector<std::string> args = {"--settings", dir.Path("none.ini"), "--font",
+                                             "DejaVu Sans", "--palette", kPalette, "--out",
+                                             dir.Path(c.name)};
+            if (!definition)
+                args.push_back("--no-wdl");
+            const CliRun run = RunCliWith(args);
+            if (c.named.empty()) {
+                ASSERT_EQ(run.status, 0) << run.err;
+                EXPECT_NE(run.out.find("<" + c.name + ">"), std::string::npos) << run.out;
+                continue;
+            }
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, "The output file name cannot stand in the WDL definition:\nit holds " +
+                                   c.named + ".\nChoose another output file name.\n");
+            EXPECT_TRUE(dir.Entries().empty()) << testing::PrintToString(dir.Entries());
+        }
+    }
+}
+
+// --out without --wdl puts the definition beside the bitmap under the bitmap's stem;
+// --verbose names each file written.
+TEST(Cli, TheDefinitionGoesBesideTheBitmap)
+{
+    struct Case {
+        std::string out;
+        std::string wdl;
+    } cases[] = {
+        {"Sheet.bmp", "Sheet.txt"},
+        {"no-extension", "no-extension.txt"},
+        {"dotted.dir/sheet", "dotted.dir/sheet.txt"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.out);
+        ScratchDir dir;
+        std::filesystem::create_directory(dir.Path("dotted.dir"));
+        const CliRun run = RunCliWith({"--settings", dir.Path("none.ini"), "--font", "DejaVu Sans",
+                                       "--palette", kPalette, "--out", dir.Path(c.out), "--verbose"});
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(ReadBytes(dir.Path(c.wdl)),
+                  "// Font generated by Letterkiln, Brackwater Software\r\n" +
+                      run.out.substr(0, run.out.size() - 1) + "\r\n");
+        EXPECT_EQ(run.err, "letterkiln-cli: wrote " + dir.Path(c.out) + "\nletterkiln-cli: wrote " +
+                               dir.Path(c.wdl) + "\n");
+    }
+}
+
+// Notes on standard error that do not stop the run: a face of the settings file that no
+// font has, and two colours of the sheet that are one colour in the palette.
+TEST(Cli, NotesWhatTheSheetWillNotShow)
+{
+    ScratchDir dir;
+    WriteBytes(dir.Path("Letterkiln.ini"), "[RESOURCES]\nFACENAME=No Such Face Anywhere\nHEIGHT=-16\n");
+    const std::vector<std::string> common = {"--settings", dir.Path("Letterkiln.ini"), "--palette",
+                                             kPalette, "--out", dir.Path("sheet.bmp")};
+    auto run = [&](std::vector<std::string> more) {
+        more.insert(more.end(), common.begin(), common.end());
+        const CliRun r = RunCliWith(more);
+        EXPECT_EQ(r.status, 0) << r.err;
+        return r.err;
+    };
+    EXPECT_EQ(run({}).rfind("letterkiln-cli: no font named \"No Such Face Anywhere\"; using \"", 0), 0u);
+    WriteBytes(dir.Path("Letterkiln.ini"), "[RESOURCES]\nFACENAME=DejaVu Sans\nHEIGHT=-16\n");
+    EXPECT_EQ(run({}), "");
+    // Index 16 of the shipped palette is black, as index 0 is; the shadow is off at first.
+    EXPECT_EQ(run({"--colors", "0,16,4,4"}),
+              "letterkiln-cli: note: the background colour (0) and the characters colour (16) are "
+              "the same colour in the palette; their pixels cannot be told apart in the sheet.\n");
+    EXPECT_EQ(run({"--colors", "0,15,4,4", "--outline", "1", "--shadow", "1"}),
+              "letterkiln-cli: note: the outline colour (4) and the shadow colour (4) are the same "
+              "colour in the palette; their pixels cannot be told apart in the sheet.\n");
 }

@@ -61,13 +61,16 @@ std::string CliUsage()
            "                      draw no shadow, no outline (whatever the settings say)\n"
            "  --width N           the character cell width in pixels\n"
            "  --format F          128, 256 or digits\n"
-           "  --out FILE          the sheet bitmap to write\n"
+           "  --out FILE          the sheet bitmap to write; unless --wdl is given, the\n"
+           "                      definition file goes beside it, named like it, with .txt\n"
            "  --wdl FILE          the definition file to write (turns the definition on)\n"
            "  --no-wdl            write no definition file\n"
+           "  --verbose           name each file written on standard error\n"
            "  --help              show this text\n"
            "\n"
            "Exit status: 0 when the sheet was written, 1 when generation failed (the message\n"
-           "is on standard error), 2 for unusable options.\n";
+           "is on standard error), 2 for unusable options or a settings file given with\n"
+           "--settings that exists but cannot be read.\n";
 }
 
 CliParseResult ParseCliOptions(const std::vector<std::string>& args)
@@ -100,6 +103,7 @@ CliParseResult ParseCliOptions(const std::vector<std::string>& args)
 
     const std::map<std::string, Flag, std::less<>> flags = {
         {"--help", [&] { o.help = true; }},
+        {"--verbose", [&] { o.verbose = true; }},
         {"--bold", [&] { o.bold = true; }},
         {"--italic", [&] { o.italic = true; }},
         {"--no-wdl", [&] { o.noWdl = true; }},

@@ -9,6 +9,7 @@
 
 struct CliOptions {
     bool help = false;
+    bool verbose = false;  // name each file written on standard error
     std::optional<std::string> settingsFile;
 
     // Any of these four chooses a new font.

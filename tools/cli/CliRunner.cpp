@@ -1,6 +1,7 @@
 #include "CliRunner.h"
 
 #include "base/MessageReporter.h"
+#include "base/TextUtil.h"
 
 #include "settings/SettingsFile.h"
 #include "sheet/DefaultFileNames.h"
@@ -12,6 +13,8 @@
 #include "sheet/WdlDefinition.h"
 
 #include <cstring>
+#include <iterator>
+#include <string_view>
 #include <ostream>
 #include <strings.h>
 
@@ -31,6 +34,62 @@ std::string SizeFieldText(const FontSheetSettings& settings)
     return std::to_string(settings.m_nPointSize);
 }
 
+// The line after a message that says which file failed and what the system said.
+void PrintReason(std::ostream& err, const std::string& path, const Failure& failure)
+{
+    err << "letterkiln-cli: " << path << ": " << failure.reason << '\n';
+}
+
+// A face that no font has is drawn with the one fontconfig finds; the user is told.
+// Returns the family found.
+std::string NoteMissingFace(const gdi::LOGFONT& description, std::string_view face,
+                            std::ostream& err)
+{
+    const std::string family = ResolvedFamily(description);
+    if (strcasecmp(family.c_str(), description.lfFaceName) != 0)
+        err << "letterkiln-cli: no font named \"" << face << "\"; using \"" << family << "\".\n";
+    return family;
+}
+
+// The definition file beside the bitmap: the bitmap's path with its extension (if its
+// file name has one) replaced by ".txt".
+std::string DefinitionBeside(const std::string& outputFile)
+{
+    const std::size_t nameStart = outputFile.rfind('/') + 1;  // npos + 1 == 0
+    const std::size_t dot = outputFile.rfind('.');
+    const bool hasExtension = dot != std::string::npos && dot > nameStart;
+    return (hasExtension ? outputFile.substr(0, dot) : outputFile) + ".txt";
+}
+
+// Two of the colours the sheet uses that the palette holds as one colour: their pixels
+// map to whichever comes first, so the other never shows.
+void NoteSameColours(const FontSheetSettings& s, std::ostream& err)
+{
+    struct Colour {
+        const char* name;
+        std::int32_t index;
+        bool used;
+    };
+    const Colour colours[] = {
+        {"background", s.m_nBackIndex, true},
+        {"characters", s.m_nForeIndex, true},
+        {"outline", s.m_nOutlineIndex, s.m_bUseOutline != 0},
+        {"shadow", s.m_nShadowIndex, s.m_bUseShadow != 0},
+    };
+    for (std::size_t i = 0; i < std::size(colours); ++i) {
+        for (std::size_t j = i + 1; j < std::size(colours); ++j) {
+            const Colour& a = colours[i];
+            const Colour& b = colours[j];
+            if (!a.used || !b.used || s.PaletteColor(a.index) != s.PaletteColor(b.index))
+                continue;
+            err << "letterkiln-cli: note: the " << a.name << " colour (" << a.index << ") and the "
+                << b.name << " colour (" << b.index
+                << ") are the same colour in the palette; their pixels cannot be told apart in"
+                   " the sheet.\n";
+        }
+    }
+}
+
 void ChooseFont(const CliOptions& options, FontSheetSettings& settings, std::ostream& err)
 {
     const std::string face = options.face ? *options.face : settings.m_strFaceName;
@@ -39,11 +98,9 @@ void ChooseFont(const CliOptions& options, FontSheetSettings& settings, std::ost
 
     // A font chooser only hands back faces that exist; a face that does not is taken
     // as the one it resolves to, and the user is told.
-    const std::string family = ResolvedFamily(description);
-    if (strcasecmp(family.c_str(), description.lfFaceName) != 0) {
-        err << "letterkiln-cli: no font named \"" << face << "\"; using \"" << family << "\".\n";
+    const std::string family = NoteMissingFace(description, face, err);
+    if (strcasecmp(family.c_str(), description.lfFaceName) != 0)
         description = ChosenFontDescription(family, points, options.bold, options.italic);
-    }
     TakeChosenFont(settings, description, points);
     UpdateFontMetrics(settings, CellWidthRule::Widest);
     UpdateDefaultFileNames(settings, SizeFieldText(settings), CurrentWorkingDirectory());
@@ -60,10 +117,23 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
     const std::string settingsFile =
         options.settingsFile ? *options.settingsFile : std::string(kSettingsFileName);
     const StartUpResult startUp = LoadSettingsAtStartUp(settingsFile, settings, reporter);
+    if (startUp.settingsFailure && options.settingsFile) {
+        // Defaults in place of a file the user named would be a run on settings nobody chose.
+        err << "letterkiln-cli: cannot read the settings file " << settingsFile << ": "
+            << startUp.settingsFailure->reason << '\n';
+        return kExitUnusableOptions;
+    }
+    if (startUp.paletteFailure)
+        PrintReason(err, startUp.failedPaletteFile, *startUp.paletteFailure);
+    // A face of the file that no font has is drawn as another; a font option that keeps
+    // the face says so itself.
+    const bool fontFromFile = settings.m_pLogFont != nullptr;
     // With --font and no font in the file, the dialog's own font would be replaced at
     // once: finding it would be start-up time for nothing.
     if (settings.m_pLogFont || !options.face)
         TakeStartUpFont(settings);
+    if (fontFromFile && !options.ChoosesFont())
+        NoteMissingFace(*settings.m_pLogFont, settings.m_strFaceName, err);
     // A font option measures the font it chooses; measuring the first one too would
     // change nothing that is kept.
     if (!options.ChoosesFont())
@@ -76,7 +146,10 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
     if (options.paletteFile) {
         settings.m_strPaletteFile = *options.paletteFile;
         // A failure has been reported; generation then says that no palette is chosen.
-        (void)LoadChosenPalette(settings, reporter);
+        const Status loaded = LoadChosenPalette(settings, reporter);
+        const std::string trimmed = TrimmedCopy(*options.paletteFile);
+        if (!loaded && !trimmed.empty())
+            PrintReason(err, trimmed, loaded.Error());
     }
     if (options.colors) {
         settings.m_nBackIndex = (*options.colors)[0];
@@ -100,8 +173,11 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
         settings.m_nCharWidth = *options.charWidth;
     if (options.format)
         settings.m_nFormat = *options.format;
-    if (options.outputFile)
+    if (options.outputFile) {
         settings.m_strOutputFile = *options.outputFile;
+        if (!options.wdlFile)
+            settings.m_strWdlFile = DefinitionBeside(TrimmedCopy(*options.outputFile));
+    }
     if (options.wdlFile) {
         settings.m_strWdlFile = *options.wdlFile;
         settings.m_bGenerateWdl = 1;
@@ -109,11 +185,35 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
     if (options.noWdl)
         settings.m_bGenerateWdl = 0;
 
+    if (!TrimmedCopy(settings.m_strPaletteFile).empty())
+        NoteSameColours(settings, err);
+    // The line is printed even without the definition file, so its bitmap name must fit
+    // it then too.
+    if (!settings.m_bGenerateWdl) {
+        if (const auto unfit = CheckWdlBitmapName(TrimmedCopy(settings.m_strOutputFile))) {
+            reporter.ShowMessage(*unfit);
+            return kExitGenerationFailed;
+        }
+    }
+
     SheetGenerationHooks hooks;
     hooks.sizeFieldText = [&settings] { return SizeFieldText(settings); };
+    hooks.settingsFile = settingsFile;
+    // No viewer: the sheet is not loaded back.
+    hooks.loadBack = false;
     const GenerationResult result = GenerateSheet(settings, reporter, hooks);
-    if (!result.Succeeded())
+    if (options.verbose) {
+        for (const std::string& path : result.writtenFiles)
+            err << "letterkiln-cli: wrote " << path << '\n';
+    }
+    if (!result.Succeeded()) {
+        if (result.failure) {
+            const bool definition = result.outcome == GenerationOutcome::DefinitionNotSaved;
+            PrintReason(err, definition ? settings.m_strWdlFile : settings.m_strOutputFile,
+                        *result.failure);
+        }
         return kExitGenerationFailed;
+    }
 
     if (settings.m_bGenerateWdl)
         out << settings.m_strWdlLine << '\n';
