@@ -11,12 +11,18 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -378,4 +384,102 @@ TEST(SheetGenerator, DrawsALargeSheet)
     ASSERT_EQ(result.outcome, GenerationOutcome::Generated) << testing::PrintToString(reporter.messages);
     EXPECT_EQ(result.bitmap->Width(), 32000);
     EXPECT_EQ(result.bitmap->Height(), 8 * s.m_nCharHeight);
+}
+
+// The dialog's settings file reaches the check through the hooks: an output naming it is
+// refused before anything is drawn or written.
+TEST(SheetGenerator, RefusesAnOutputThatNamesTheSettingsFile)
+{
+    ScratchDir dir;
+    FontSheetSettings s = ReadySettings(dir);
+    WriteBytes(dir.Path("Letterkiln.ini"), "[RESOURCES]\n");
+    s.m_strWdlFile = dir.Dir() + "/./Letterkiln.ini";
+    SheetGenerationHooks hooks;
+    hooks.settingsFile = dir.Path("Letterkiln.ini");
+    RecordingReporter reporter;
+    EXPECT_EQ(GenerateSheet(s, reporter, hooks).outcome, GenerationOutcome::OutputRefused);
+    EXPECT_EQ(reporter.messages, (std::vector<std::string>{
+                                     "The WDL file would replace the settings file:\n" +
+                                     s.m_strWdlFile + "\nChoose another WDL file."}));
+    EXPECT_EQ(ReadBytes(dir.Path("Letterkiln.ini")), "[RESOURCES]\n");
+    EXPECT_FALSE(std::filesystem::exists(dir.Path("sheet.bmp")));
+
+    // With the definition off its path plays no part.
+    s.m_bGenerateWdl = 0;
+    hooks.loadBack = false;
+    const GenerationResult result = GenerateSheet(s, reporter, hooks);
+    EXPECT_EQ(result.outcome, GenerationOutcome::Generated);
+    EXPECT_FALSE(result.bitmap);
+    EXPECT_EQ(result.writtenFiles, (std::vector<std::string>{s.m_strOutputFile}));
+}
+
+// A size is drawn as asked up to the largest drawn em, and refused beyond it, whichever
+// field of the description asks for it.
+TEST(SheetGenerator, RefusesAFontLargerThanItCanDraw)
+{
+    FontSheetSettings s;
+    struct Case {
+        std::int32_t height;
+        std::int32_t width;
+        bool refused;
+    } cases[] = {
+        {-2048, 0, false}, {-2049, 0, true}, {2049, 0, true}, {-16, 0, false}, {-16, 100000, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.height << " / " << c.width);
+        TakeChosenFont(s, ChosenFontDescription("DejaVu Sans", 12, false, false), 1600);
+        s.m_pLogFont->lfHeight = c.height;
+        s.m_pLogFont->lfWidth = c.width;
+        const std::optional<std::string> refusal = CheckFontSize(s);
+        EXPECT_EQ(refusal.has_value(), c.refused);
+        if (refusal) {
+            EXPECT_EQ(*refusal, "A font of 1600 points is too large to draw.\n"
+                                "Choose a size of at most 1536 points.");
+        }
+    }
+}
+
+// A sheet written into a FIFO cannot be loaded back, and the load-back says so at once
+// instead of waiting for a writer.
+TEST(SheetGenerator, LoadingASheetBackFromAFifoDoesNotBlock)
+{
+    ScratchDir dir;
+    FontSheetSettings s = ReadySettings(dir);
+    s.m_bGenerateWdl = 0;
+    s.m_strOutputFile = dir.Path("fifo.bmp");
+    ASSERT_EQ(::mkfifo(s.m_strOutputFile.c_str(), 0600), 0);
+    for (const bool loadBack : {true, false}) {
+        SCOPED_TRACE(loadBack);
+        // A reader drains the FIFO, so that the write itself completes.
+        std::size_t drained = 0;
+        std::thread reader([&] {
+            const int fd = ::open(s.m_strOutputFile.c_str(), O_RDONLY);
+            char buffer[65536];
+            ssize_t got;
+            while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
+                drained += std::size_t(got);
+            ::close(fd);
+        });
+        // Opening for writing fails at once while the reader has not opened yet.
+        RecordingReporter reporter;
+        SheetGenerationHooks hooks;
+        hooks.loadBack = loadBack;
+        GenerationResult result;
+        for (int attempt = 0; attempt < 500; ++attempt) {
+            reporter.messages.clear();
+            result = GenerateSheet(s, reporter, hooks);
+            if (result.outcome != GenerationOutcome::BitmapNotSaved)
+                break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        reader.join();
+        EXPECT_GT(drained, 1078u);
+        if (loadBack) {
+            EXPECT_EQ(result.outcome, GenerationOutcome::BitmapNotLoaded);
+            EXPECT_EQ(reporter.messages, (std::vector<std::string>{"Failed loading Bitmap file."}));
+        } else {
+            EXPECT_EQ(result.outcome, GenerationOutcome::Generated);
+            EXPECT_TRUE(reporter.messages.empty());
+        }
+    }
 }
