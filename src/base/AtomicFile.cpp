@@ -1,6 +1,10 @@
 #include "base/AtomicFile.h"
 
+#include "base/TemporaryCleanup.h"
+
+#include <atomic>
 #include <cerrno>
+#include <climits>
 #include <cstdlib>
 #include <cstring>
 #include <random>
@@ -14,6 +18,8 @@ namespace {
 
 constexpr int kCreateAttempts = 100;
 
+std::atomic<bool> g_allowUnnamed{true};
+
 std::string RandomSuffix()
 {
     static std::minstd_rand generator{std::random_device{}()};
@@ -25,11 +31,13 @@ std::string RandomSuffix()
     return suffix;
 }
 
-// The directory part of path including its '/', or "" for a bare name.
-std::string DirectoryPrefix(const std::string& path)
+// A temporary's name beside name: name itself with a suffix, or, where that would pass
+// the file system's length limit, a short name of its own.
+std::string TemporaryName(const std::string& name)
 {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+    if (name.size() + 7 <= NAME_MAX)
+        return name + "." + RandomSuffix();
+    return ".lk" + RandomSuffix();
 }
 
 // The file that a plain open of path would write: the one a symbolic link names. A link
@@ -47,6 +55,26 @@ std::string ResolveLink(const std::string& path)
     return resolved;
 }
 
+// An unnamed temporary is given its name through /proc; without /proc it cannot be, and
+// the named way is taken from the start.
+bool UnnamedTemporariesUsable()
+{
+    static const bool procMounted = ::access("/proc/self/fd", X_OK) == 0;
+    return procMounted && g_allowUnnamed.load();
+}
+
+// A file system that cannot flush a file or a directory (some FUSE ones) says EINVAL:
+// nothing more can be done for it, and it is no failure of the write.
+bool FlushFailed(int fd)
+{
+    while (::fsync(fd) != 0) {
+        if (errno == EINTR)
+            continue;
+        return errno != EINVAL && errno != ENOTSUP;
+    }
+    return false;
+}
+
 } // namespace
 
 AtomicFile::AtomicFile(std::string path)
@@ -57,6 +85,11 @@ AtomicFile::AtomicFile(std::string path)
 AtomicFile::~AtomicFile()
 {
     Discard();
+}
+
+void AtomicFile::AllowUnnamedTemporaries(bool allow)
+{
+    g_allowUnnamed = allow;
 }
 
 bool AtomicFile::Fail(FileStep step, int errnum)
@@ -88,30 +121,27 @@ bool AtomicFile::Open()
     if (exists && !S_ISREG(existing.st_mode))
         return OpenInPlace();
 
+    const std::size_t slash = m_target.rfind('/');
+    const std::string directory =
+        slash == std::string::npos ? "." : (slash == 0 ? "/" : m_target.substr(0, slash));
+    m_name = slash == std::string::npos ? m_target : m_target.substr(slash + 1);
+    if (m_name.empty())
+        return Fail(FileStep::Open, EISDIR);
+    m_dirFd = ::open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (m_dirFd < 0)
+        return Fail(FileStep::Open, errno);
+
     // Created with 0666 so that the umask applies as it does to any new file; a file being
     // replaced passes its own mode on below.
-    int lastError = 0;
-    bool shortName = false;
-    for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
-        // A name at the file system's length limit leaves no room for the suffix: fall
-        // back to a short name in the same directory.
-        std::string temp = shortName ? DirectoryPrefix(m_target) + ".lk" + RandomSuffix()
-                                     : m_target + "." + RandomSuffix();
-        const int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            m_fd = fd;
-            m_tempPath = std::move(temp);
-            break;
-        }
-        if (errno == EEXIST || (errno == ENAMETOOLONG && !shortName)) {
-            lastError = errno;
-            shortName = shortName || errno == ENAMETOOLONG;
-            continue;
-        }
-        return Fail(FileStep::Open, errno);
+    if (UnnamedTemporariesUsable()) {
+        m_fd = ::openat(m_dirFd, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (m_fd >= 0)
+            m_unnamed = true;
+        else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
+            return Fail(FileStep::Open, errno);
     }
-    if (m_fd < 0)
-        return Fail(FileStep::Open, lastError ? lastError : EEXIST);
+    if (!m_unnamed && !OpenNamed())
+        return false;
 
     // The permission bits only: set-id bits do not pass to new contents.
     if (exists && S_ISREG(existing.st_mode)) {
@@ -119,6 +149,53 @@ bool AtomicFile::Open()
             return Fail(FileStep::Open, errno);
     }
     return true;
+}
+
+bool AtomicFile::OpenNamed()
+{
+    for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+        std::string temp = TemporaryName(m_name);
+        // Known to the signal clean-up before it exists, so that no moment passes in
+        // which the file has a name that nothing would remove.
+        m_cleanupSlot = TemporaryCleanup::Register(m_dirFd, temp);
+        const int fd = ::openat(m_dirFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+        if (fd >= 0) {
+            m_fd = fd;
+            m_tempName = std::move(temp);
+            return true;
+        }
+        const int error = errno;
+        ForgetName();
+        if (error != EEXIST)
+            return Fail(FileStep::Open, error);
+    }
+    return Fail(FileStep::Open, EEXIST);
+}
+
+// Links an unnamed temporary into the directory under a temporary name, the step before
+// the rename (a link cannot replace an existing file).
+bool AtomicFile::NameUnnamed()
+{
+    const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
+    for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+        std::string temp = TemporaryName(m_name);
+        m_cleanupSlot = TemporaryCleanup::Register(m_dirFd, temp);
+        if (::linkat(AT_FDCWD, self.c_str(), m_dirFd, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            m_tempName = std::move(temp);
+            return true;
+        }
+        const int error = errno;
+        ForgetName();
+        if (error != EEXIST)
+            return Fail(FileStep::Replace, error);
+    }
+    return Fail(FileStep::Replace, EEXIST);
+}
+
+void AtomicFile::ForgetName()
+{
+    TemporaryCleanup::Unregister(m_cleanupSlot);
+    m_cleanupSlot = -1;
 }
 
 bool AtomicFile::OpenInPlace()
@@ -164,30 +241,45 @@ bool AtomicFile::Commit()
 {
     if (m_fd < 0 || m_failed)
         return false;
-    const int fd = m_fd;
-    m_fd = -1;
+    if (m_inPlace) {
+        const int fd = std::exchange(m_fd, -1);
+        if (::close(fd) != 0)
+            return Fail(FileStep::Replace, errno);
+        return true;
+    }
+    // The data reaches the disk before the name does: after a power cut the target holds
+    // the earlier file or the new one, never an empty or partial one.
+    if (FlushFailed(m_fd))
+        return Fail(FileStep::Replace, errno);
+    if (m_unnamed && !NameUnnamed())
+        return false;
     // close() reports delayed write errors (a full disk on a network share, say); the
     // descriptor is gone either way, so it is not retried on EINTR.
+    const int fd = std::exchange(m_fd, -1);
     if (::close(fd) != 0)
         return Fail(FileStep::Replace, errno);
-    if (m_inPlace)
-        return true;
-    if (::rename(m_tempPath.c_str(), m_target.c_str()) != 0)
+    if (::renameat(m_dirFd, m_tempName.c_str(), m_dirFd, m_name.c_str()) != 0)
         return Fail(FileStep::Replace, errno);
-    m_tempPath.clear();
+    m_tempName.clear();
+    ForgetName();
+    // The rename itself is made durable. The file is in place whatever this says, so a
+    // failure here is not reported as a failed write.
+    (void)FlushFailed(m_dirFd);
+    ::close(std::exchange(m_dirFd, -1));
     return true;
 }
 
 void AtomicFile::Discard()
 {
-    if (m_fd >= 0) {
-        ::close(m_fd);
-        m_fd = -1;
+    if (m_fd >= 0)
+        ::close(std::exchange(m_fd, -1));
+    if (!m_tempName.empty()) {
+        ::unlinkat(m_dirFd, m_tempName.c_str(), 0);
+        m_tempName.clear();
     }
-    if (!m_tempPath.empty()) {
-        ::unlink(m_tempPath.c_str());
-        m_tempPath.clear();
-    }
+    ForgetName();
+    if (m_dirFd >= 0)
+        ::close(std::exchange(m_dirFd, -1));
 }
 
 Status ReplaceFileContents(const std::string& path, std::string_view bytes)

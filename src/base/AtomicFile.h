@@ -1,7 +1,16 @@
 #pragma once
-// Replacing a file as a whole: the bytes go to a temporary file beside the target, which
-// is renamed over the target once every write and the close have succeeded. A failure on
-// any step removes the temporary and leaves an earlier file of that name untouched.
+// Replacing a file as a whole: the bytes go to a temporary file in the target's
+// directory, which is flushed to the disk and renamed over the target once every write
+// has succeeded, and the directory is flushed after the rename. A failure on any step
+// removes the temporary and leaves an earlier file of that name untouched, and a power
+// cut leaves the earlier file or the new one, never a part of either.
+//
+// Where the file system allows, the temporary has no name at all until the moment of the
+// rename (O_TMPFILE), so that nothing can be left behind; elsewhere it is named from the
+// start. A name exists only while the process can still remove it: a SIGINT, SIGTERM or
+// SIGHUP whose default action would end the process removes it first. Every step works
+// through a descriptor of the directory, so a directory renamed during the write neither
+// strands the temporary nor misplaces the file.
 
 #include "base/Result.h"
 
@@ -28,7 +37,7 @@ public:
     // Writes all of the bytes or fails; after a failure every later call fails too.
     bool Write(const void* data, std::size_t size);
     bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
-    // Closes the temporary and renames it over the target.
+    // Flushes the temporary, closes it and renames it over the target.
     bool Commit();
     // Closes and removes the temporary; the target stays as it was.
     void Discard();
@@ -39,17 +48,28 @@ public:
     // The first failure: success while none occurred.
     Status Outcome() const { return m_failed ? Status(m_failure) : Status(); }
 
+    // For tests: when false, temporaries are named from the start, as on a file system
+    // without unnamed temporaries.
+    static void AllowUnnamedTemporaries(bool allow);
+
 private:
     bool Fail(FileStep step, int errnum);
     bool OpenInPlace();
+    bool OpenNamed();
+    bool NameUnnamed();
+    void ForgetName();
 
     std::string m_path;
     std::string m_target;  // m_path with a symbolic link resolved
-    std::string m_tempPath;
+    std::string m_name;    // the target's name in its directory
+    std::string m_tempName;  // the temporary's name in that directory; empty while unnamed
     Failure m_failure;
     int m_fd = -1;
+    int m_dirFd = -1;
+    int m_cleanupSlot = -1;  // where the signal clean-up knows m_tempName
     bool m_failed = false;
     bool m_inPlace = false;  // writing straight into a FIFO or device
+    bool m_unnamed = false;  // an O_TMPFILE temporary
 };
 
 // Replaces path with exactly these bytes.

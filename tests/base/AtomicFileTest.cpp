@@ -7,6 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
+#include <iterator>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -162,4 +164,39 @@ TEST(AtomicFile, WritesIntoAFifoInsteadOfReplacingIt)
     ASSERT_EQ(::lstat(fifo.c_str(), &st), 0);
     EXPECT_TRUE(S_ISFIFO(st.st_mode));
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"sheet.bmp"});
+}
+
+// A directory renamed while its file is written: the write completes in the directory
+// where it began, under the target's name, and no temporary is left in it; a discarded
+// write leaves nothing. Both with unnamed temporaries and with named ones.
+TEST(AtomicFile, ADirectoryRenamedDuringTheWriteKeepsNoTemporary)
+{
+    for (const bool unnamed : {true, false}) {
+        SCOPED_TRACE(unnamed ? "unnamed" : "named");
+        AtomicFile::AllowUnnamedTemporaries(unnamed);
+        ScratchDir dir;
+        std::filesystem::create_directory(dir.Path("before"));
+        WriteBytes(dir.Path("before/out.txt"), "earlier");
+        {
+            AtomicFile file(dir.Path("before/out.txt"));
+            ASSERT_TRUE(file.Open());
+            std::filesystem::rename(dir.Path("before"), dir.Path("after"));
+            ASSERT_TRUE(file.Write("new bytes"));
+            EXPECT_TRUE(file.Commit()) << file.ErrorText();
+        }
+        EXPECT_EQ(ReadBytes(dir.Path("after/out.txt")), "new bytes");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("after")),
+                                std::filesystem::directory_iterator()), 1);
+        {
+            AtomicFile file(dir.Path("after/out.txt"));
+            ASSERT_TRUE(file.Open());
+            ASSERT_TRUE(file.Write("discarded"));
+            std::filesystem::rename(dir.Path("after"), dir.Path("again"));
+        }
+        EXPECT_EQ(ReadBytes(dir.Path("again/out.txt")), "new bytes");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("again")),
+                                std::filesystem::directory_iterator()), 1);
+        EXPECT_EQ(dir.Entries(), std::vector<std::string>{"again"});
+    }
+    AtomicFile::AllowUnnamedTemporaries(true);
 }

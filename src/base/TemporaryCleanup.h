@@ -1,0 +1,17 @@
+#pragma once
+// Names of temporary files that must not outlive the process. While a name is registered,
+// a SIGINT, SIGTERM or SIGHUP that would end the process (its action is the default one)
+// first removes the file, then ends the process by the same signal. A signal the program
+// ignores or handles itself is left to it: the process goes on and removes its own files.
+
+#include <string>
+
+class TemporaryCleanup {
+public:
+    // Registers name in the directory dirFd (which must stay open until Unregister).
+    // Returns the slot to unregister, or -1 when every slot is taken (then the name is
+    // not protected).
+    static int Register(int dirFd, const std::string& name);
+    // The name is gone or no longer temporary. A slot of -1 is ignored.
+    static void Unregister(int slot);
+};

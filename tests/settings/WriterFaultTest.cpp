@@ -1,0 +1,280 @@
+// The three files the program writes (the sheet bitmap, the definition file and the
+// settings file) under faults: a full file system, a read-only one, a missing directory
+// and a process killed in the middle of the write. In every case the user sees the
+// writer's message (the settings file has none), the file that was to be replaced keeps
+// every byte, and no temporary file is left behind. Each case runs with unnamed
+// temporaries and with named ones, the way taken where a file system has no O_TMPFILE.
+
+#include "base/AtomicFile.h"
+#include "settings/SettingsFile.h"
+#include "sheet/FontChoice.h"
+#include "sheet/FontMetrics.h"
+#include "sheet/FontSheetSettings.h"
+#include "sheet/SheetBitmapWriter.h"
+#include "sheet/SheetGenerator.h"
+#include "sheet/WdlDefinition.h"
+#include "support/RecordingReporter.h"
+#include "support/ScratchDir.h"
+#include "support/TmpfsMount.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <chrono>
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+#include <functional>
+#include <random>
+#include <string>
+#include <vector>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+namespace {
+
+const std::string kEarlier = "the earlier file, which must survive\n";
+
+// DejaVu Sans at 8 points, four distinct colours, the 128 format, no viewer.
+FontSheetSettings SheetSettings()
+{
+    FontSheetSettings s;
+    TakeChosenFont(s, ChosenFontDescription("DejaVu Sans", 8, false, false), 8);
+    UpdateFontMetrics(s, CellWidthRule::Widest);
+    s.m_nFormat = kFormat128;
+    s.m_strPaletteFile = "palette.raw";
+    for (int i = 0; i < 4; ++i)
+        s.m_palette[std::size_t(i) * 3 + std::size_t(i % 3)] = std::uint8_t(60 * (i + 1));
+    return s;
+}
+
+struct WriteRun {
+    bool ok = false;
+    std::vector<std::string> messages;
+};
+
+// One writer as the program runs it: the bitmap and the definition through a press of
+// "Generate", the settings file as the dialog saves it when it quits.
+struct Writer {
+    const char* name;
+    std::function<WriteRun(const std::string& target, const std::string& elsewhere)> run;
+    std::function<std::vector<std::string>(const std::string& target)> messages;
+};
+
+const Writer kWriters[] = {
+    {"bitmap",
+     [](const std::string& target, const std::string&) {
+         FontSheetSettings s = SheetSettings();
+         s.m_strOutputFile = target;
+         s.m_bGenerateWdl = 0;
+         SheetGenerationHooks hooks;
+         hooks.loadBack = false;
+         RecordingReporter reporter;
+         const bool ok = GenerateSheet(s, reporter, hooks).Succeeded();
+         return WriteRun{ok, reporter.messages};
+     },
+     [](const std::string& target) {
+         return std::vector<std::string>{"Failed saving bitmap to:\n[" + target +
+                                         "].\nThe directory may not exist."};
+     }},
+    {"definition",
+     [](const std::string& target, const std::string& elsewhere) {
+         FontSheetSettings s = SheetSettings();
+         s.m_strOutputFile = elsewhere + "/sheet.bmp";
+         s.m_strWdlFile = target;
+         SheetGenerationHooks hooks;
+         hooks.loadBack = false;
+         RecordingReporter reporter;
+         const bool ok = GenerateSheet(s, reporter, hooks).Succeeded();
+         return WriteRun{ok, reporter.messages};
+     },
+     [](const std::string& target) {
+         return std::vector<std::string>{"Could not write WDL to file:\n" + target};
+     }},
+    {"settings",
+     [](const std::string& target, const std::string&) {
+         const FontSheetSettings s = SheetSettings();
+         return WriteRun{SaveSettingsFile(target, s).Ok(), {}};
+     },
+     [](const std::string&) { return std::vector<std::string>{}; }},
+};
+
+class WriterFault : public testing::TestWithParam<bool> {
+protected:
+    void SetUp() override { AtomicFile::AllowUnnamedTemporaries(GetParam()); }
+    void TearDown() override { AtomicFile::AllowUnnamedTemporaries(true); }
+};
+
+std::vector<std::string> EntriesOf(const std::string& dir)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// Fills the file system of dir until not one more byte fits.
+void FillUp(const std::string& dir)
+{
+    const int fd = ::open((dir + "/filler").c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(fd, 0);
+    const std::string block(4096, 'f');
+    while (::write(fd, block.data(), block.size()) > 0) {
+    }
+    while (::write(fd, block.data(), 1) > 0) {
+    }
+    EXPECT_EQ(errno, ENOSPC);
+    ::close(fd);
+}
+
+} // namespace
+
+TEST_P(WriterFault, AFullFileSystemKeepsTheEarlierFile)
+{
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        ScratchDir scratch;
+        const std::string mountPoint = scratch.Path("fs");
+        std::filesystem::create_directory(mountPoint);
+        TmpfsMount fs(mountPoint, 256 * 1024);
+        if (!fs.Mounted())
+            GTEST_SKIP() << "mounting a tmpfs needs root";
+        const std::string target = mountPoint + "/target";
+        WriteBytes(target, kEarlier);
+        FillUp(mountPoint);
+
+        const WriteRun run = writer.run(target, scratch.Dir());
+        EXPECT_FALSE(run.ok);
+        EXPECT_EQ(run.messages, writer.messages(target));
+        EXPECT_EQ(ReadBytes(target), kEarlier);
+        EXPECT_EQ(EntriesOf(mountPoint), (std::vector<std::string>{"filler", "target"}));
+    }
+}
+
+TEST_P(WriterFault, AReadOnlyDirectoryKeepsTheEarlierFile)
+{
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        ScratchDir scratch;
+        const std::string dir = scratch.Path("ro");
+        std::filesystem::create_directory(dir);
+        // Root writes into any directory whatever its mode: a read-only mount stops it.
+        TmpfsMount fs(dir, 256 * 1024);
+        const std::string target = dir + "/target";
+        WriteBytes(target, kEarlier);
+        if (fs.Mounted())
+            ASSERT_TRUE(fs.RemountReadOnly());
+        else if (::geteuid() == 0)
+            GTEST_SKIP() << "root needs a read-only mount, and mounting failed";
+        else
+            std::filesystem::permissions(dir, std::filesystem::perms::owner_read |
+                                                  std::filesystem::perms::owner_exec);
+
+        const WriteRun run = writer.run(target, scratch.Dir());
+        EXPECT_FALSE(run.ok);
+        EXPECT_EQ(run.messages, writer.messages(target));
+        EXPECT_EQ(ReadBytes(target), kEarlier);
+        EXPECT_EQ(EntriesOf(dir), (std::vector<std::string>{"target"}));
+    }
+}
+
+TEST_P(WriterFault, AMissingDirectoryCreatesNothing)
+{
+    for (const Writer& writer : kWriters) {
+        SCOPED_TRACE(writer.name);
+        ScratchDir scratch;
+        const std::string target = scratch.Path("nowhere/target");
+        const std::vector<std::string> before = EntriesOf(scratch.Dir());
+        const WriteRun run = writer.run(target, scratch.Dir());
+        EXPECT_FALSE(run.ok);
+        EXPECT_EQ(run.messages, writer.messages(target));
+        std::vector<std::string> after = EntriesOf(scratch.Dir());
+        std::erase(after, "sheet.bmp");  // the definition's bitmap, written before it
+        EXPECT_EQ(after, before);
+    }
+}
+
+// A child process replaces the file and is sent a signal at a random moment of the write.
+// Whenever it dies, the file holds the earlier bytes or the complete new ones, nothing
+// else is in the directory, and the child died of that signal (the clean-up passes it on).
+TEST_P(WriterFault, AKillDuringTheWriteLeavesNoTemporary)
+{
+    std::vector<std::uint8_t> pixels(std::size_t(1024) * 1024);
+    for (std::size_t i = 0; i < pixels.size(); ++i)
+        pixels[i] = std::uint8_t(i * 13);
+    const FontSheetSettings sheet = SheetSettings();
+    const std::function<void(const std::string&)> writes[] = {
+        [&](const std::string& target) {
+            (void)WriteSheetBitmap(target, {.width = 1024, .height = 1024}, sheet.m_palette, pixels);
+        },
+        [&](const std::string& target) {
+            FontSheetSettings s = SheetSettings();
+            s.m_strOutputFile = "sheet.bmp";
+            s.m_strWdlFile = target;
+            (void)WriteWdlDefinition(s, "8", 10, 12);
+        },
+        [&](const std::string& target) { (void)SaveSettingsFile(target, sheet); },
+    };
+    std::mt19937 random(1234);
+    for (std::size_t w = 0; w < std::size(writes); ++w) {
+        SCOPED_TRACE(kWriters[w].name);
+        ScratchDir scratch;
+        const std::string target = scratch.Path("target");
+
+        // The complete new file, and how long one write takes.
+        WriteBytes(target, kEarlier);
+        const auto start = std::chrono::steady_clock::now();
+        writes[w](target);
+        const auto took = std::chrono::duration_cast<std::chrono::microseconds>(
+            std::chrono::steady_clock::now() - start);
+        const std::string complete = ReadBytes(target);
+        ASSERT_NE(complete, kEarlier);
+
+        int interrupted = 0;
+        for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+            for (int round = 0; round < 12; ++round) {
+                WriteBytes(target, kEarlier);
+                int ready[2];
+                ASSERT_EQ(::pipe(ready), 0);
+                const pid_t child = ::fork();
+                ASSERT_GE(child, 0);
+                if (child == 0) {
+                    ::close(ready[0]);
+                    (void)!::write(ready[1], "r", 1);
+                    writes[w](target);
+                    ::_exit(0);
+                }
+                ::close(ready[1]);
+                char byte;
+                ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+                ::close(ready[0]);
+                std::uniform_int_distribution<long> delay(0, took.count() + 1);
+                ::usleep(useconds_t(delay(random)));
+                ::kill(child, signal);
+                int status = 0;
+                ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+                const std::string bytes = ReadBytes(target);
+                EXPECT_TRUE(bytes == kEarlier || bytes == complete) << bytes.size() << " bytes";
+                EXPECT_EQ(scratch.Entries(), std::vector<std::string>{"target"});
+                if (WIFSIGNALED(status)) {
+                    EXPECT_EQ(WTERMSIG(status), signal);
+                    interrupted += bytes == kEarlier;
+                } else {
+                    EXPECT_EQ(WEXITSTATUS(status), 0);
+                }
+            }
+        }
+        // Else no signal came during a write, and the test showed nothing.
+        EXPECT_GT(interrupted, 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Temporaries, WriterFault, testing::Bool(),
+                         [](const testing::TestParamInfo<bool>& info) {
+                             return info.param ? "Unnamed" : "Named";
+                         });
