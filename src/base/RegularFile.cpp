@@ -77,22 +77,26 @@ Result<std::string> RegularFile::ReadAll(std::size_t maxBytes) const
         return Failure::FromErrno(FileStep::Read, EFBIG);
     std::string bytes;
     // The size may change while the file is read: read until its end, within the limit.
+    // The buffer grows only when the file turns out longer than it was, so that a file
+    // of the size it had is read with one allocation of that size.
     bytes.resize(std::size_t(m_size));
     std::size_t done = 0;
     for (;;) {
         if (done == bytes.size()) {
-            if (bytes.size() >= maxBytes) {
-                char probe;
-                const ssize_t more = ::pread(m_fd, &probe, 1, off_t(done));
-                if (more > 0)
-                    return Failure::FromErrno(FileStep::Read, EFBIG);
-                if (more == 0)
-                    break;
+            char probe;
+            const ssize_t more = ::pread(m_fd, &probe, 1, off_t(done));
+            if (more == 0)
+                break;
+            if (more < 0) {
                 if (errno == EINTR)
                     continue;
                 return Failure::FromErrno(FileStep::Read, errno);
             }
-            bytes.resize(std::min(maxBytes, bytes.size() + 65536));
+            if (bytes.size() >= maxBytes)
+                return Failure::FromErrno(FileStep::Read, EFBIG);
+            bytes.resize(std::min(maxBytes, bytes.size() + std::max<std::size_t>(65536, bytes.size() / 2)));
+            bytes[done++] = probe;
+            continue;
         }
         const ssize_t got = ::pread(m_fd, bytes.data() + done, bytes.size() - done, off_t(done));
         if (got < 0) {

@@ -3,12 +3,18 @@
 // names compare without regard to ASCII letter case; values are read trimmed of blanks
 // and of one pair of matching surrounding quotes. The file is read once into memory,
 // changed there, and written back as a whole by Save(); lines the program does not touch
-// (comments, other sections, unknown keys) are kept as they stand.
+// (comments, other sections, unknown keys) are kept as they stand. Reading makes one pass
+// over the file and keeps its bytes and a small index of its sections and keys, so any
+// file up to the size limit loads in one pass and in little more memory than its size.
+// Key and section names written are plain names: no '=', no line break, no blanks
+// around them, not starting with '[' or ';'.
 
 #include "base/Result.h"
+#include "settings/HashBuckets.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <map>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -53,15 +59,57 @@ public:
     static std::int32_t ParseInt(std::string_view text);
 
 private:
-    struct Line {
-        std::string text;  // without its line end
+    // Where a key line stands: a line of the file as read (by its first byte), a line
+    // added after such a line, or a line of a section added at the end.
+    struct Location {
+        enum Kind : std::uint8_t { FileLine, Inserted, AddedSection } kind = FileLine;
+        std::uint32_t at = 0;     // FileLine: the line's offset; Inserted: its anchor's offset;
+                                  // AddedSection: the section's index in m_added
+        std::uint32_t index = 0;  // Inserted, AddedSection: the line's index there
     };
-    std::optional<std::size_t> FindSection(std::string_view section) const;
-    std::optional<std::size_t> FindKey(std::size_t sectionLine, std::string_view key) const;
+    // A header line of the file, and the last line that is not blank in the run of lines
+    // it starts (where a new key of its section goes).
+    struct Header {
+        std::uint32_t offset = 0;
+        std::uint32_t anchor = 0;
+    };
+    struct AddedSectionLines {
+        std::string name;  // as its header line names it, compared without letter case
+        bool blankBefore = false;
+        std::vector<std::string> lines;  // the header line first
+    };
+    // A section: the index in m_headers of its first header (>= 0), or -1 - its index in
+    // m_added.
+    using SectionRef = std::int64_t;
+
+    void Index();
+    std::string_view FileLineAt(std::uint32_t offset) const;
+    std::string_view HeaderName(std::uint32_t header) const;
+    std::string_view LineText(const Location& location) const;
+    std::string& EditableLine(const Location& location);
+    std::optional<SectionRef> FindSection(std::string_view section) const;
+    std::optional<Location> FindKey(SectionRef ref, std::string_view section,
+                                    std::string_view key) const;
+    bool LastLineIsBlank() const;
 
     std::string m_path;
-    std::vector<Line> m_lines;
+    // The file's bytes, read once; lines are found in them when needed, never copied.
+    std::string m_text;
+    std::size_t m_begin = 0;  // after a byte order mark
     std::string m_lineEnd = "\r\n";
     bool m_bom = false;
     std::optional<Failure> m_loadFailure;
+
+    // The index, made in one pass: the header lines in file order, and every header and
+    // key line under the hash of its lower-case name (a key's with its section's name).
+    std::vector<Header> m_headers;
+    HashBuckets m_sectionIndex;  // value: index in m_headers
+    HashBuckets m_keyIndex;      // value: the key line's offset
+    std::optional<std::uint32_t> m_lastLine;  // offset of the file's last line
+
+    // Changes since the file was read.
+    std::map<std::uint32_t, std::string> m_replaced;               // file line -> new text
+    std::map<std::uint32_t, std::vector<std::string>> m_inserted;  // after a file line
+    std::vector<AddedSectionLines> m_added;
+    std::map<std::pair<SectionRef, std::string>, Location> m_addedKeys;  // lower-case key
 };

@@ -306,3 +306,62 @@ TEST(SettingsFile, StartUpKeepsTheIndexesOnlyWhenThePaletteLoads)
         EXPECT_EQ(s.m_nShadowIndex, 3);
     }
 }
+
+// Settings files of hostile shapes load, from disk, with sound values: the keys that are
+// there are found (the first of a name counts), texts are cut to 4095 bytes and the face
+// to 31 at a character boundary, and the file is never changed by loading.
+TEST(SettingsFile, HostileFilesLoadWithSoundValues)
+{
+    const std::string keys = "SCOLOR=9\nFORMAT=2\nFACENAME=DejaVu Sans\nHEIGHT=-21\n";
+    std::string manyKeys = "[RESOURCES]\nSCOLOR=9\n";
+    for (int k = 0; k < 100000; ++k)
+        manyKeys += "KEY" + std::to_string(k) + "=" + std::to_string(k) + "\n";
+    manyKeys += "SCOLOR=5\nFORMAT=2\nFACENAME=DejaVu Sans\nHEIGHT=-21\n";
+    std::string shortLines = "[RESOURCES]\n";
+    shortLines.reserve(50u << 20);
+    while (shortLines.size() < (50u << 20))
+        shortLines += "x\n;\n=\n[\n";
+    shortLines += "[RESOURCES]\n" + keys;
+
+    const std::string junk = std::string("\x01\x02\x1b[2J\x7f\xff\xfe\xc3(\x80", 12);
+    std::string utf8Face;
+    while (utf8Face.size() < 10000)
+        utf8Face += "\xC3\xA9";  // é
+
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string palettePath;  // as read
+        std::string face;         // the face of the description
+        std::int32_t shadowIndex;
+        std::int32_t format;
+    } cases[] = {
+        {"50 MB of short lines", shortLines, "", "DejaVu Sans", 9, 2},
+        {"100,000 keys", manyKeys, "", "DejaVu Sans", 9, 2},
+        {"a 1 MB line", "[RESOURCES]\nPALETTEFILE=" + std::string(1 << 20, 'p') + "\n" + keys,
+         std::string(4095, 'p'), "DejaVu Sans", 9, 2},
+        {"a 10,000-byte face", "[RESOURCES]\nFACENAME=" + utf8Face + "\nSCOLOR=9\nFORMAT=2\n", "",
+         utf8Face.substr(0, 30), 9, 2},
+        {"control characters and invalid UTF-8",
+         "[RESOURCES]\nPALETTEFILE=" + junk + "\nWDLFILE=" + junk + "\nOUTPUTFILE=" + junk +
+             "\nFACENAME=" + junk + junk + junk + "\n" + keys,
+         junk, (junk + junk + junk).substr(0, 31), 9, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        WriteBytes(dir.Path("Letterkiln.ini"), c.text);
+        FontSheetSettings s;
+        const SettingsReadResult r = LoadSettingsFile(dir.Path("Letterkiln.ini"), s);
+        EXPECT_FALSE(r.failure);
+        EXPECT_EQ(r.format, c.format);
+        EXPECT_EQ(s.m_nShadowIndex, c.shadowIndex);
+        EXPECT_EQ(s.m_strPaletteFile, c.palettePath);
+        EXPECT_EQ(Face(s), c.face);
+        if (c.palettePath == junk) {
+            EXPECT_EQ(s.m_strWdlFile, junk);
+            EXPECT_EQ(s.m_strOutputFile, junk);
+        }
+        EXPECT_EQ(ReadBytes(dir.Path("Letterkiln.ini")).size(), c.text.size());
+    }
+}
