@@ -27,6 +27,7 @@ test: build
 
 bench: build
 	@$(BUILD_DIR)/bench/letterkiln-bench
+	@$(BUILD_DIR)/bench/letterkiln-settings-bench
 
 clean:
 	@rm -rf $(BUILD_DIR)

@@ -202,6 +202,24 @@ void BM_WriteBmpFloor(benchmark::State& state)
 }
 BENCHMARK(BM_WriteBmpFloor);
 
+// The same with the data flushed to the disk before the close, as a replacement that
+// must survive a power cut needs.
+void BM_WriteBmpFloorFlushed(benchmark::State& state)
+{
+    DrawnSheet sheet;
+    const std::string path = BenchFile();
+    const std::vector<std::uint8_t> bytes(1078 + sheet.indexes.size());
+    for (auto _ : state) {
+        std::FILE* f = std::fopen(path.c_str(), "wb");
+        std::fwrite(bytes.data(), 1, bytes.size(), f);
+        std::fflush(f);
+        ::fsync(::fileno(f));
+        std::fclose(f);
+    }
+    std::remove(path.c_str());
+}
+BENCHMARK(BM_WriteBmpFloorFlushed);
+
 } // namespace
 
 BENCHMARK_MAIN();
