@@ -468,3 +468,25 @@ TEST(Cli, NotesWhatTheSheetWillNotShow)
               "letterkiln-cli: note: the outline colour (4) and the shadow colour (4) are the same "
               "colour in the palette; their pixels cannot be told apart in the sheet.\n");
 }
+
+// Control characters from a settings file or the command line reach standard error
+// written out (\xNN), so that no escape sequence acts on the terminal; the line breaks of
+// a message stay.
+TEST(Cli, ControlCharactersReachTheTerminalWrittenOut)
+{
+    ScratchDir dir;
+    WriteBytes(dir.Path("Letterkiln.ini"),
+               "[RESOURCES]\nPALETTEFILE=/nowhere/\x1b[2J.raw\nFACENAME=No\x1b]0;Face\x07\n");
+    const CliRun run = RunCliWith({"--settings", dir.Path("Letterkiln.ini"), "--out",
+                                   dir.Path("sheet.bmp"), "--no-wdl"});
+    EXPECT_EQ(run.status, 1);
+    EXPECT_EQ(run.err.find_first_of("\x1b\x07"), std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("Could not open the palette file.\n"
+                           "letterkiln-cli: /nowhere/\\x1B[2J.raw: No such file or directory\n"),
+              std::string::npos) << run.err;
+    EXPECT_NE(run.err.find("no font named \"No\\x1B]0;Face\\x07\""), std::string::npos) << run.err;
+
+    const CliRun bad = RunCliWith({"--\x1b[31m"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_EQ(bad.err.find('\x1b'), std::string::npos) << bad.err;
+}

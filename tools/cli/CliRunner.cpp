@@ -20,10 +20,34 @@
 
 namespace {
 
+// Text from files and the command line as the terminal may show it: a control character
+// (an escape sequence would act on the terminal) is written as \xNN. Line breaks of a
+// message stay when keepLineBreaks is set.
+std::string Printable(std::string_view text, bool keepLineBreaks = false)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 0x20 && byte != 0x7F) || (keepLineBreaks && c == '\n')) {
+            out += c;
+            continue;
+        }
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
+    }
+    return out;
+}
+
 class StreamReporter final : public MessageReporter {
 public:
     explicit StreamReporter(std::ostream& stream) : m_stream(stream) {}
-    void ShowMessage(const std::string& text) override { m_stream << text << '\n'; }
+    void ShowMessage(const std::string& text) override
+    {
+        m_stream << Printable(text, true) << '\n';
+    }
 
 private:
     std::ostream& m_stream;
@@ -37,7 +61,7 @@ std::string SizeFieldText(const FontSheetSettings& settings)
 // The line after a message that says which file failed and what the system said.
 void PrintReason(std::ostream& err, const std::string& path, const Failure& failure)
 {
-    err << "letterkiln-cli: " << path << ": " << failure.reason << '\n';
+    err << "letterkiln-cli: " << Printable(path) << ": " << failure.reason << '\n';
 }
 
 // A face that no font has is drawn with the one fontconfig finds; the user is told.
@@ -47,7 +71,8 @@ std::string NoteMissingFace(const gdi::LOGFONT& description, std::string_view fa
 {
     const std::string family = ResolvedFamily(description);
     if (strcasecmp(family.c_str(), description.lfFaceName) != 0)
-        err << "letterkiln-cli: no font named \"" << face << "\"; using \"" << family << "\".\n";
+        err << "letterkiln-cli: no font named \"" << Printable(face) << "\"; using \""
+            << Printable(family) << "\".\n";
     return family;
 }
 
@@ -119,7 +144,7 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
     const StartUpResult startUp = LoadSettingsAtStartUp(settingsFile, settings, reporter);
     if (startUp.settingsFailure && options.settingsFile) {
         // Defaults in place of a file the user named would be a run on settings nobody chose.
-        err << "letterkiln-cli: cannot read the settings file " << settingsFile << ": "
+        err << "letterkiln-cli: cannot read the settings file " << Printable(settingsFile) << ": "
             << startUp.settingsFailure->reason << '\n';
         return kExitUnusableOptions;
     }
@@ -204,7 +229,7 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
     const GenerationResult result = GenerateSheet(settings, reporter, hooks);
     if (options.verbose) {
         for (const std::string& path : result.writtenFiles)
-            err << "letterkiln-cli: wrote " << path << '\n';
+            err << "letterkiln-cli: wrote " << Printable(path) << '\n';
     }
     if (!result.Succeeded()) {
         if (result.failure) {
@@ -228,7 +253,7 @@ int CliMain(const std::vector<std::string>& args, std::ostream& out, std::ostrea
 {
     const CliParseResult parsed = ParseCliOptions(args);
     if (!parsed.options) {
-        err << "letterkiln-cli: " << parsed.error << "\nTry 'letterkiln-cli --help'.\n";
+        err << "letterkiln-cli: " << Printable(parsed.error) << "\nTry 'letterkiln-cli --help'.\n";
         return kExitUnusableOptions;
     }
     if (parsed.options->help) {
