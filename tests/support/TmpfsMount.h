@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <string>
 
+#include <sched.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -13,6 +14,11 @@ public:
     // Mounts a tmpfs of sizeBytes at the existing, empty directory path.
     TmpfsMount(std::string path, std::size_t sizeBytes) : m_path(std::move(path))
     {
+        // In a mount namespace of the test process's own, so that a test that dies leaves
+        // no mount behind on the machine.
+        static const bool privateMounts = ::unshare(CLONE_NEWNS) == 0 &&
+                                          ::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) == 0;
+        (void)privateMounts;
         const std::string options = "size=" + std::to_string(sizeBytes) + ",mode=0755";
         m_mounted = ::mount("tmpfs", m_path.c_str(), "tmpfs", 0, options.c_str()) == 0;
     }
