@@ -4,8 +4,9 @@
 // and of one pair of matching surrounding quotes. The file is read once into memory,
 // changed there, and written back as a whole by Save(); lines the program does not touch
 // (comments, other sections, unknown keys) are kept as they stand. Reading makes one pass
-// over the file and keeps its bytes and a small index of its sections and keys, so any
-// file up to the size limit loads in one pass and in little more memory than its size.
+// over the file and keeps its bytes and an index of eight bytes for each header and key
+// line, so that a file of any shape up to the size limit (256 MB) loads in one pass and
+// in a small multiple of its size.
 // Key and section names written are plain names: no '=', no line break, no blanks
 // around them, not starting with '[' or ';'.
 
@@ -30,7 +31,8 @@ public:
     // Reads the file. A missing file reads as empty and is not an error; a failure when
     // the file exists but cannot be read (then Save() refuses, so nothing of it is lost).
     Status Load();
-    // Replaces the contents with text, as if read from the file (for callers and tests).
+    // Replaces the contents with text, as if read from the file (for callers and tests);
+    // at most the size limit.
     void SetText(std::string_view text);
 
     // nullopt when the section or the key is missing. The first of duplicate keys counts.

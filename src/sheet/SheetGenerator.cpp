@@ -154,11 +154,10 @@ std::optional<std::string> FindOutputConflict(const FontSheetSettings& settings,
     struct Output {
         const std::string& path;
         const char* what;
-        const char* choose;
     };
-    std::vector<Output> outputs = {{settings.m_strOutputFile, "output file", "output file"}};
+    std::vector<Output> outputs = {{settings.m_strOutputFile, "output file"}};
     if (settings.m_bGenerateWdl)
-        outputs.push_back({settings.m_strWdlFile, "WDL file", "WDL file"});
+        outputs.push_back({settings.m_strWdlFile, "WDL file"});
     const struct {
         const std::string& path;
         const char* what;
@@ -168,7 +167,7 @@ std::optional<std::string> FindOutputConflict(const FontSheetSettings& settings,
         for (const auto& input : inputs) {
             if (NameSameFile(output.path, input.path)) {
                 return std::string("The ") + output.what + " would replace the " + input.what +
-                       ":\n" + output.path + "\nChoose another " + output.choose + ".";
+                       ":\n" + output.path + "\nChoose another " + output.what + ".";
             }
         }
     }
