@@ -198,9 +198,11 @@ TEST_P(WriterFault, AMissingDirectoryCreatesNothing)
     }
 }
 
-// A child process replaces the file and is sent a signal at a random moment of the write.
-// Whenever it dies, the file holds the earlier bytes or the complete new ones, nothing
-// else is in the directory, and the child died of that signal (the clean-up passes it on).
+// A child process replaces the file again and again and is sent a signal at a random
+// moment, so that the signal always comes during a write, at any of its steps: the first
+// write or a later one. The file then holds the earlier bytes or the complete new ones,
+// nothing else is in the directory, and the child died of that signal (the clean-up
+// passes it on).
 TEST_P(WriterFault, AKillDuringTheWriteLeavesNoTemporary)
 {
     std::vector<std::uint8_t> pixels(std::size_t(1024) * 1024);
@@ -234,7 +236,6 @@ TEST_P(WriterFault, AKillDuringTheWriteLeavesNoTemporary)
         const std::string complete = ReadBytes(target);
         ASSERT_NE(complete, kEarlier);
 
-        int interrupted = 0;
         for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
             for (int round = 0; round < 12; ++round) {
                 WriteBytes(target, kEarlier);
@@ -245,14 +246,15 @@ TEST_P(WriterFault, AKillDuringTheWriteLeavesNoTemporary)
                 if (child == 0) {
                     ::close(ready[0]);
                     (void)!::write(ready[1], "r", 1);
-                    writes[w](target);
+                    for (int again = 0; again < 100000; ++again)
+                        writes[w](target);
                     ::_exit(0);
                 }
                 ::close(ready[1]);
                 char byte;
                 ASSERT_EQ(::read(ready[0], &byte, 1), 1);
                 ::close(ready[0]);
-                std::uniform_int_distribution<long> delay(0, took.count() + 1);
+                std::uniform_int_distribution<long> delay(0, 2 * took.count() + 1);
                 ::usleep(useconds_t(delay(random)));
                 ::kill(child, signal);
                 int status = 0;
@@ -261,16 +263,10 @@ TEST_P(WriterFault, AKillDuringTheWriteLeavesNoTemporary)
                 const std::string bytes = ReadBytes(target);
                 EXPECT_TRUE(bytes == kEarlier || bytes == complete) << bytes.size() << " bytes";
                 EXPECT_EQ(scratch.Entries(), std::vector<std::string>{"target"});
-                if (WIFSIGNALED(status)) {
-                    EXPECT_EQ(WTERMSIG(status), signal);
-                    interrupted += bytes == kEarlier;
-                } else {
-                    EXPECT_EQ(WEXITSTATUS(status), 0);
-                }
+                ASSERT_TRUE(WIFSIGNALED(status)) << "the child was not writing any more";
+                EXPECT_EQ(WTERMSIG(status), signal);
             }
         }
-        // Else no signal came during a write, and the test showed nothing.
-        EXPECT_GT(interrupted, 0);
     }
 }
 
