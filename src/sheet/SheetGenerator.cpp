@@ -182,12 +182,21 @@ std::optional<std::string> FindOutputConflict(const FontSheetSettings& settings,
 
 std::optional<std::string> CheckFontSize(const FontSheetSettings& settings)
 {
-    if (!settings.m_pLogFont || !gdi::Font::Create(*settings.m_pLogFont)->ScaledDown())
+    const gdi::LOGFONT* font = settings.m_pLogFont.get();
+    if (!font || !gdi::Font::Create(*font)->ScaledDown())
         return std::nullopt;
-    const std::int32_t largest = gdi::kMaxFontPixels * 72 / gdi::kPixelsPerInch;
-    return "A font of " + std::to_string(settings.m_nPointSize) +
-           " points is too large to draw.\nChoose a size of at most " + std::to_string(largest) +
-           " points.";
+    const std::string largest =
+        "\nChoose a size of at most " +
+        std::to_string(gdi::kMaxFontPixels * 72 / gdi::kPixelsPerInch) + " points.";
+    // The size the description asks for, which a description from a settings file need
+    // not share with the size field.
+    if (font->lfHeight < 0 && -std::int64_t(font->lfHeight) > gdi::kMaxFontPixels) {
+        const std::int64_t points =
+            (-std::int64_t(font->lfHeight) * 72 + gdi::kPixelsPerInch / 2) / gdi::kPixelsPerInch;
+        return "A font of " + std::to_string(points) + " points is too large to draw." + largest;
+    }
+    return "A font " + std::to_string(font->lfHeight) + " pixels high and " +
+           std::to_string(font->lfWidth) + " wide is too large to draw." + largest;
 }
 
 void MapToPaletteIndexes(const gdi::Surface& surface, const FontSheetSettings& settings,

@@ -414,27 +414,32 @@ TEST(SheetGenerator, RefusesAnOutputThatNamesTheSettingsFile)
 }
 
 // A size is drawn as asked up to the largest drawn em, and refused beyond it, whichever
-// field of the description asks for it.
+// field of the description asks for it; the message names the size the description
+// asks for.
 TEST(SheetGenerator, RefusesAFontLargerThanItCanDraw)
 {
     FontSheetSettings s;
     struct Case {
         std::int32_t height;
         std::int32_t width;
-        bool refused;
+        const char* refusal;  // its first line; null: drawn
     } cases[] = {
-        {-2048, 0, false}, {-2049, 0, true}, {2049, 0, true}, {-16, 0, false}, {-16, 100000, true},
+        {-2048, 0, nullptr},
+        {-16, 0, nullptr},
+        {-2049, 0, "A font of 1537 points is too large to draw."},
+        {-13333, 0, "A font of 10000 points is too large to draw."},
+        {2049, 0, "A font 2049 pixels high and 0 wide is too large to draw."},
+        {-16, 100000, "A font -16 pixels high and 100000 wide is too large to draw."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " / " << c.width);
-        TakeChosenFont(s, ChosenFontDescription("DejaVu Sans", 12, false, false), 1600);
+        TakeChosenFont(s, ChosenFontDescription("DejaVu Sans", 12, false, false), 8);
         s.m_pLogFont->lfHeight = c.height;
         s.m_pLogFont->lfWidth = c.width;
         const std::optional<std::string> refusal = CheckFontSize(s);
-        EXPECT_EQ(refusal.has_value(), c.refused);
+        ASSERT_EQ(refusal.has_value(), c.refusal != nullptr);
         if (refusal) {
-            EXPECT_EQ(*refusal, "A font of 1600 points is too large to draw.\n"
-                                "Choose a size of at most 1536 points.");
+            EXPECT_EQ(*refusal, std::string(c.refusal) + "\nChoose a size of at most 1536 points.");
         }
     }
 }
