@@ -17,11 +17,17 @@ namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
+// IsTrimSpace, here where the pass over a file can have it inline.
+inline bool IsSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
+
 std::string_view Trim(std::string_view text)
 {
-    while (!text.empty() && IsTrimSpace(text.front()))
+    while (!text.empty() && IsSpace(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsTrimSpace(text.back()))
+    while (!text.empty() && IsSpace(text.back()))
         text.remove_suffix(1);
     return text;
 }
@@ -130,7 +136,8 @@ std::uint32_t KeyHash(std::string_view section, std::string_view key)
     return std::uint32_t(HashLower(key, HashLower(section, 0)));
 }
 
-bool IsBlankByte(char c)
+// White space other than the line feed that ends a line.
+inline bool IsBlankByte(char c)
 {
     return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
 }
@@ -251,7 +258,7 @@ void PrivateProfile::Index()
         if (*first == ';' || !eq || eq == first || !sectionSeed)
             continue;
         std::string_view key(first, std::size_t(eq - first));
-        while (IsTrimSpace(key.back()))
+        while (IsSpace(key.back()))
             key.remove_suffix(1);
         m_keyIndex.Add(std::uint32_t(HashLower(key, *sectionSeed)), offset);
     }
