@@ -2,6 +2,7 @@
 
 #include "app/CFontSheetDlg.h"
 
+#include "settings/SettingsFile.h"
 #include "sheet/SheetGenerator.h"
 #include "viewer/CSheetViewerDlg.h"
 
@@ -11,6 +12,9 @@ void CFontSheetDlg::OnGenerate()
     hooks.readControls = [this] { UpdateData(true); };
     hooks.sizeFieldText = [this] { return SizeFieldText(); };
     hooks.refreshFields = [this] { UpdateData(false); };
+    // An output that would replace the settings file is refused like one that would
+    // replace the palette.
+    hooks.settingsFile = std::string(kSettingsFileName);
     const GenerationResult result = GenerateSheet(*this, m_reporter, hooks);
     if (!result.Succeeded())
         return;

@@ -181,6 +181,26 @@ TEST_F(GenerateTest, AnUnwritableDefinitionShowsItsMessageAndOpensNoViewer)
     EXPECT_EQ(m_desktop.Requests().size(), 1u);
 }
 
+// The settings file in use is an input: an output naming it, however it is spelled, is
+// refused before anything is written.
+TEST_F(GenerateTest, AnOutputNamingTheSettingsFileIsRefusedAndTheFileKept)
+{
+    StartReady();
+    const std::string before = ReadBytes(SettingsFile());
+    std::size_t shown = 0;
+    for (const std::string& output : {std::string("./Letterkiln.ini"), SettingsFile()}) {
+        m_dialog.m_strOutputFile = output;
+        m_dialog.UpdateData(false);
+        m_desktop.AnswerMessageBox(IDOK);
+        Click(m_dialog, IDC_GENERATE);
+        const std::vector<std::string> messages = m_desktop.Messages();
+        ASSERT_EQ(messages.size(), ++shown) << output;
+        EXPECT_NE(messages.back().find("would replace the settings file"), std::string::npos)
+            << messages.back();
+        EXPECT_EQ(ReadBytes(SettingsFile()), before) << output;
+    }
+}
+
 TEST_F(GenerateTest, ANegativeCellIsRefusedBeforeAnythingIsWritten)
 {
     StartReady();
