@@ -4,80 +4,16 @@
 
 #include <algorithm>
 #include <limits>
-#include <type_traits>
 #include <vector>
 
 namespace gdi {
 
 namespace {
 
-using Tag = std::remove_pointer_t<decltype(FT_Outline::tags)>;
-using ContourEnd = std::remove_pointer_t<decltype(FT_Outline::contours)>;
 using Count = decltype(FT_Outline::n_points);
 
 // The largest side of an image that is rendered; an outline beyond it gives no image.
 constexpr FT_Pos kMaxImageSide = 16384;
-
-// An outline whose arrays this code owns, so that points can be added to a glyph's
-// outline and a stroke can be exported without FreeType allocating.
-class OutlineBuffer {
-public:
-    OutlineBuffer() = default;
-    explicit OutlineBuffer(const FT_Outline& source)
-        : m_points(source.points, source.points + source.n_points),
-          m_tags(source.tags, source.tags + source.n_points),
-          m_contours(source.contours, source.contours + source.n_contours),
-          m_flags(source.flags & ~FT_OUTLINE_OWNER)
-    {
-    }
-
-    bool Empty() const { return m_points.empty(); }
-
-    // A closed rectangle, wound like the outer contours of the glyph so that it joins
-    // them under the non-zero rule.
-    void AddRectangle(FT_Pos left, FT_Pos top, FT_Pos right, FT_Pos bottom,
-                      FT_Orientation orientation)
-    {
-        if (m_points.size() + 4 > std::size_t(std::numeric_limits<Count>::max()))
-            return;
-        FT_Vector corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
-        if (orientation == FT_ORIENTATION_POSTSCRIPT)
-            std::swap(corners[1], corners[3]);
-        for (const FT_Vector& v : corners) {
-            m_points.push_back(v);
-            m_tags.push_back(Tag(FT_CURVE_TAG_ON));
-        }
-        m_contours.push_back(ContourEnd(m_points.size() - 1));
-    }
-
-    void Resize(std::size_t points, std::size_t contours)
-    {
-        m_points.resize(points);
-        m_tags.resize(points);
-        m_contours.resize(contours);
-    }
-
-    void SetFlags(int flags) { m_flags = flags; }
-
-    // A view of the arrays; valid until the buffer changes size.
-    FT_Outline View()
-    {
-        FT_Outline outline{};
-        outline.n_points = Count(m_points.size());
-        outline.n_contours = decltype(outline.n_contours)(m_contours.size());
-        outline.points = m_points.data();
-        outline.tags = m_tags.data();
-        outline.contours = m_contours.data();
-        outline.flags = m_flags;
-        return outline;
-    }
-
-private:
-    std::vector<FT_Vector> m_points;
-    std::vector<Tag> m_tags;
-    std::vector<ContourEnd> m_contours;
-    int m_flags = 0;
-};
 
 // How a pen of a given width is laid on a hinted outline rendered at whole pixels.
 // Hinting puts stems and extremes on pixel edges. A pen of even width then covers whole
@@ -162,26 +98,25 @@ GlyphImage Render(const FreeTypeLibrary& library, FT_Outline& outline, bool anti
     return image;
 }
 
-// The glyph's outline, with the bars of the decorations added, in the slot's frame
-// (origin on the baseline at the cell's left edge, y upwards).
+// A copy of the glyph's outline, with the bars of the decorations added, in the frame of
+// the loaded glyph (origin on the baseline at the cell's left edge, y upwards).
 bool DecoratedOutline(ScaledFace& face, std::uint8_t code, GlyphDecorations decorations,
-                      OutlineBuffer& outline)
+                      GlyphOutline& outline)
 {
-    FT_GlyphSlot slot = face.LoadGlyph(code);
-    if (!slot)
+    const LoadedGlyph* glyph = face.Glyph(code);
+    if (!glyph)
         return false;
-    outline = OutlineBuffer(slot->outline);
-    const std::int32_t advance = face.SlotAdvance(slot);
-    if (advance <= 0 || !(decorations.underline || decorations.strikeOut))
+    outline = glyph->outline;
+    if (glyph->advance <= 0 || !(decorations.underline || decorations.strikeOut))
         return true;
-    const FT_Orientation orientation = outline.Empty()
-                                           ? FT_ORIENTATION_TRUETYPE
-                                           : FT_Outline_Get_Orientation(&slot->outline);
+    FT_Outline view = outline.View();
+    const FT_Orientation orientation =
+        outline.Empty() ? FT_ORIENTATION_TRUETYPE : FT_Outline_Get_Orientation(&view);
     const std::int32_t ascent = face.Metrics().tmAscent;
     const auto addBar = [&](const CellBar& bar) {
         const FT_Pos top = FT_Pos(ascent - bar.top) * 64;
-        outline.AddRectangle(0, top, FT_Pos(advance) * 64, top - FT_Pos(bar.thickness) * 64,
-                             orientation);
+        outline.AddRectangle(0, top, FT_Pos(glyph->advance) * 64,
+                             top - FT_Pos(bar.thickness) * 64, orientation);
     };
     if (decorations.underline)
         addBar(face.Underline());
@@ -195,7 +130,7 @@ bool DecoratedOutline(ScaledFace& face, std::uint8_t code, GlyphDecorations deco
 GlyphImage RenderGlyph(const FreeTypeLibrary& library, ScaledFace& face, std::uint8_t code,
                        GlyphDecorations decorations)
 {
-    OutlineBuffer outline;
+    GlyphOutline outline;
     if (!DecoratedOutline(face, code, decorations, outline))
         return {};
     FT_Outline view = outline.View();
@@ -207,7 +142,7 @@ GlyphImage RenderStrokedGlyph(const FreeTypeLibrary& library, FreeTypeStroker& s
                               GlyphDecorations decorations)
 {
     penWidth = std::clamp(penWidth, 1, kMaxPenWidth);
-    OutlineBuffer outline;
+    GlyphOutline outline;
     if (!DecoratedOutline(face, code, decorations, outline) || outline.Empty())
         return {};
     FT_Outline source = outline.View();
@@ -223,7 +158,7 @@ GlyphImage RenderStrokedGlyph(const FreeTypeLibrary& library, FreeTypeStroker& s
         points > FT_UInt(std::numeric_limits<Count>::max()) ||
         contours > FT_UInt(std::numeric_limits<decltype(FT_Outline::n_contours)>::max()))
         return {};
-    OutlineBuffer stroke;
+    GlyphOutline stroke;
     stroke.Resize(points, contours);
     FT_Outline exported = stroke.View();
     exported.n_points = 0;

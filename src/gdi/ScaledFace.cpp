@@ -183,7 +183,7 @@ void ScaledFace::MapCodes()
     }
 }
 
-FT_GlyphSlot ScaledFace::LoadGlyph(std::uint8_t code)
+std::unique_ptr<LoadedGlyph> ScaledFace::LoadGlyph(std::uint8_t code)
 {
     FT_Face face = m_face->Handle();
     if (FT_Activate_Size(m_size) != 0)
@@ -203,20 +203,27 @@ FT_GlyphSlot ScaledFace::LoadGlyph(std::uint8_t code)
         const FT_Matrix shear{0x10000, kObliqueShear, 0, 0x10000};
         FT_Outline_Transform(&slot->outline, &shear);
     }
-    return slot;
+    auto glyph = std::make_unique<LoadedGlyph>();
+    glyph->outline = GlyphOutline(slot->outline);
+    glyph->advance = std::int32_t((slot->advance.x + 32) >> 6);
+    return glyph;
 }
 
-std::int32_t ScaledFace::SlotAdvance(FT_GlyphSlot slot) const
+const LoadedGlyph* ScaledFace::Glyph(std::uint8_t code)
 {
-    return std::int32_t((slot->advance.x + 32) >> 6);
+    if (!m_glyphTried[code]) {
+        m_glyphs[code] = LoadGlyph(code);
+        m_glyphTried[code] = true;
+    }
+    return m_glyphs[code].get();
 }
 
 const std::array<std::int32_t, 256>& ScaledFace::AdvanceWidths()
 {
     if (!m_advancesMeasured) {
         for (int c = 0; c < 256; ++c) {
-            FT_GlyphSlot slot = LoadGlyph(std::uint8_t(c));
-            m_advances[std::size_t(c)] = slot ? std::max(0, SlotAdvance(slot)) : 0;
+            const LoadedGlyph* glyph = Glyph(std::uint8_t(c));
+            m_advances[std::size_t(c)] = glyph ? std::max(0, glyph->advance) : 0;
         }
         m_advancesMeasured = true;
     }

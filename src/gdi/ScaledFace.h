@@ -2,12 +2,16 @@
 // A face at one size and rendering setup: its text metrics, the glyph of each of the
 // 256 character codes in the font's code page, the advance widths as drawn, and the
 // placement of underline and strike-out. Shared by every font with the same setup, so
-// that making another such font measures nothing again; glyph images are not kept here.
+// that making another such font measures nothing again. The hinted outlines are kept
+// here, so that each glyph is loaded and hinted once however often it is measured,
+// filled and stroked; glyph images are not kept here.
 
 #include "gdi/FreeTypeFace.h"
 #include "gdi/GdiTypes.h"
+#include "gdi/GlyphOutline.h"
 
 #include <array>
+#include <bitset>
 #include <cstdint>
 #include <memory>
 #include <tuple>
@@ -34,6 +38,13 @@ struct ScaledFaceParams {
     }
 };
 
+// A glyph as loaded: hinted for the rendering mode, emboldened and slanted as set up,
+// in the frame of FreeType's glyph slot (origin on the baseline, y upwards, 1/64 pixel).
+struct LoadedGlyph {
+    GlyphOutline outline;
+    std::int32_t advance = 0;  // whole pixels
+};
+
 // Rows of a horizontal bar (underline, strike-out) from the top of the cell.
 struct CellBar {
     std::int32_t top = 0;
@@ -57,15 +68,12 @@ public:
     const CellBar& Underline() const { return m_underline; }
     const CellBar& StrikeOut() const { return m_strikeOut; }
     FT_UInt GlyphIndex(std::uint8_t code) const { return m_glyphIndex[code]; }
-    // Whole pixels, as LoadGlyph leaves the glyphs; measured on first use.
+    // Whole pixels, the advances of the loaded glyphs; measured on first use.
     const std::array<std::int32_t, 256>& AdvanceWidths();
 
-    // Loads the glyph of a code into the face's glyph slot, hinted for the rendering mode,
-    // emboldened and slanted as set up. Null when the glyph cannot be loaded as an outline.
-    // The slot stays valid until the next load on the same face.
-    FT_GlyphSlot LoadGlyph(std::uint8_t code);
-    // The advance of the glyph that LoadGlyph left in the slot, in whole pixels.
-    std::int32_t SlotAdvance(FT_GlyphSlot slot) const;
+    // The glyph of a code, loaded on first use and kept for the face's lifetime. Null
+    // when the glyph cannot be loaded as an outline.
+    const LoadedGlyph* Glyph(std::uint8_t code);
 
     // The cell of a face in font units above and below the baseline: the Windows
     // ascent and descent of its OS/2 table, else the horizontal header, else its box.
@@ -77,6 +85,7 @@ private:
     ScaledFace(std::shared_ptr<FreeTypeFace> face, FT_Size size, const ScaledFaceParams& params);
     void Measure();
     void MapCodes();
+    std::unique_ptr<LoadedGlyph> LoadGlyph(std::uint8_t code);
 
     std::shared_ptr<FreeTypeFace> m_face;
     FT_Size m_size;
@@ -88,6 +97,8 @@ private:
     std::array<FT_UInt, 256> m_glyphIndex{};
     std::array<std::int32_t, 256> m_advances{};
     bool m_advancesMeasured = false;
+    std::array<std::unique_ptr<LoadedGlyph>, 256> m_glyphs;
+    std::bitset<256> m_glyphTried;
 };
 
 } // namespace gdi
