@@ -53,6 +53,15 @@ FontMatch MatchOfFace(const FreeTypeFace& face)
     return match;
 }
 
+// The key of an image's ink in the scaled face: the code, the pen width (0 for the
+// filled glyph, at most kMaxPenWidth) and the decorations.
+std::uint32_t InkKey(std::uint8_t code, std::int32_t penWidth, GlyphDecorations decorations)
+{
+    static_assert(kMaxPenWidth < (1 << 9));
+    return std::uint32_t(code) | (std::uint32_t(penWidth) << 8) |
+           (decorations.underline ? 1u << 17 : 0u) | (decorations.strikeOut ? 1u << 18 : 0u);
+}
+
 } // namespace
 
 class FontImpl {
@@ -224,6 +233,7 @@ const GlyphImage& Font::Glyph(std::uint8_t code)
     if (!d.rendered[code]) {
         image = RenderGlyph(*FaceCache::Instance().Library(), *d.scaled, code, d.decorations);
         d.rendered[code] = true;
+        d.scaled->RememberInk(InkKey(code, 0, d.decorations), image.ink);
     }
     return image;
 }
@@ -242,7 +252,34 @@ const GlyphImage& Font::Outline(std::uint8_t code, std::int32_t penWidth)
         return found->second;
     GlyphImage image =
         RenderStrokedGlyph(*cache.Library(), *stroker, *d.scaled, code, penWidth, d.decorations);
+    d.scaled->RememberInk(InkKey(code, penWidth, d.decorations), image.ink);
     return d.outlines.emplace(key, std::move(image)).first->second;
+}
+
+RECT Font::GlyphInk(std::uint8_t code)
+{
+    FontImpl& d = *m_impl;
+    if (!d.scaled)
+        return RECT{};
+    if (!d.rendered[code]) {
+        if (const RECT* known = d.scaled->KnownInk(InkKey(code, 0, d.decorations)))
+            return *known;
+    }
+    return Glyph(code).ink;
+}
+
+RECT Font::OutlineInk(std::uint8_t code, std::int32_t penWidth)
+{
+    FontImpl& d = *m_impl;
+    if (!d.scaled || !FaceCache::Instance().Stroker())
+        return RECT{};
+    penWidth = std::clamp(penWidth, 1, kMaxPenWidth);
+    const std::uint32_t key = (std::uint32_t(penWidth) << 8) | code;
+    if (!d.outlines.contains(key)) {
+        if (const RECT* known = d.scaled->KnownInk(InkKey(code, penWidth, d.decorations)))
+            return *known;
+    }
+    return Outline(code, penWidth).ink;
 }
 
 std::int32_t PointsToHeight(std::int32_t points)

@@ -21,6 +21,9 @@ struct GlyphImage {
     std::int32_t width = 0;
     std::int32_t height = 0;
     std::vector<std::uint8_t> coverage;  // width * height bytes, top row first
+    // The pixels with coverage above 0, relative to the cell's top-left corner like left
+    // and top; empty when the image inks nothing.
+    RECT ink;
 };
 
 class FontImpl;
@@ -65,6 +68,12 @@ public:
     // The glyph's contours stroked with a pen of the given width, centred on them
     // (widths below 1 stroke as 1, beyond kMaxPenWidth as kMaxPenWidth).
     const GlyphImage& Outline(std::uint8_t code, std::int32_t penWidth);
+
+    // The ink of Glyph(code) and of Outline(code, penWidth). What any font of the same
+    // face, size and setup has rendered is remembered, so asking after drawing renders
+    // nothing again.
+    RECT GlyphInk(std::uint8_t code);
+    RECT OutlineInk(std::uint8_t code, std::int32_t penWidth);
 
 private:
     explicit Font(std::unique_ptr<FontImpl> impl);

@@ -48,6 +48,30 @@ StrokeRule StrokeRuleFor(std::int32_t penWidth, bool antiAliased)
 FT_Pos Floor(FT_Pos v) { return v & ~FT_Pos(63); }
 FT_Pos Ceil(FT_Pos v) { return (v + 63) & ~FT_Pos(63); }
 
+// The pixels of an image with coverage above 0, relative to the cell like the image.
+RECT InkOf(const GlyphImage& image)
+{
+    std::int32_t left = image.width, right = 0, top = image.height, bottom = 0;
+    const std::uint8_t* row = image.coverage.data();
+    for (std::int32_t y = 0; y < image.height; ++y, row += image.width) {
+        std::int32_t first = 0;
+        while (first < image.width && row[first] == 0)
+            ++first;
+        if (first == image.width)
+            continue;
+        std::int32_t last = image.width - 1;
+        while (row[last] == 0)
+            --last;
+        left = std::min(left, first);
+        right = std::max(right, last + 1);
+        top = std::min(top, y);
+        bottom = y + 1;
+    }
+    if (right <= left)
+        return RECT{};
+    return RECT{image.left + left, image.top + top, image.left + right, image.top + bottom};
+}
+
 // Renders outline (translated in place) into an image whose rows are counted from the
 // cell's top edge, the baseline being ascent rows down.
 GlyphImage Render(const FreeTypeLibrary& library, FT_Outline& outline, bool antiAliased,
@@ -86,15 +110,16 @@ GlyphImage Render(const FreeTypeLibrary& library, FT_Outline& outline, bool anti
     image.height = std::int32_t(height);
     if (antiAliased) {
         image.coverage = std::move(bits);
-        return image;
+    } else {
+        image.coverage.resize(std::size_t(width * height));
+        std::uint8_t* out = image.coverage.data();
+        for (FT_Pos y = 0; y < height; ++y) {
+            const std::uint8_t* row = bits.data() + y * pitch;
+            for (FT_Pos x = 0; x < width; ++x)
+                *out++ = (row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
+        }
     }
-    image.coverage.resize(std::size_t(width * height));
-    std::uint8_t* out = image.coverage.data();
-    for (FT_Pos y = 0; y < height; ++y) {
-        const std::uint8_t* row = bits.data() + y * pitch;
-        for (FT_Pos x = 0; x < width; ++x)
-            *out++ = (row[x >> 3] & (0x80 >> (x & 7))) ? 255 : 0;
-    }
+    image.ink = InkOf(image);
     return image;
 }
 

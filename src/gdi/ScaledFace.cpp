@@ -218,6 +218,12 @@ const LoadedGlyph* ScaledFace::Glyph(std::uint8_t code)
     return m_glyphs[code].get();
 }
 
+const RECT* ScaledFace::KnownInk(std::uint32_t key) const
+{
+    const auto found = m_inks.find(key);
+    return found == m_inks.end() ? nullptr : &found->second;
+}
+
 const std::array<std::int32_t, 256>& ScaledFace::AdvanceWidths()
 {
     if (!m_advancesMeasured) {

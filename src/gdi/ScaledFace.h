@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <memory>
 #include <tuple>
+#include <unordered_map>
 
 namespace gdi {
 
@@ -75,6 +76,12 @@ public:
     // when the glyph cannot be loaded as an outline.
     const LoadedGlyph* Glyph(std::uint8_t code);
 
+    // The ink of images rendered from this face, by a key of the caller's making, so
+    // that where a glyph inks is known without rendering it again.
+    void RememberInk(std::uint32_t key, const RECT& ink) { m_inks[key] = ink; }
+    // Null when nothing was remembered for the key.
+    const RECT* KnownInk(std::uint32_t key) const;
+
     // The cell of a face in font units above and below the baseline: the Windows
     // ascent and descent of its OS/2 table, else the horizontal header, else its box.
     static void CellUnits(FT_Face face, double& ascent, double& descent);
@@ -99,6 +106,7 @@ private:
     bool m_advancesMeasured = false;
     std::array<std::unique_ptr<LoadedGlyph>, 256> m_glyphs;
     std::bitset<256> m_glyphTried;
+    std::unordered_map<std::uint32_t, RECT> m_inks;
 };
 
 } // namespace gdi

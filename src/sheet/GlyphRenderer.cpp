@@ -13,19 +13,13 @@
 
 namespace {
 
-// The characters one call draws. Sheet formats other than the three known ones draw
-// nothing: there is no character set to take them from.
+// The characters one call draws.
 std::span<const std::uint8_t> CharactersToDraw(const FontSheetSettings& s, RenderMode mode)
 {
     if (mode == RenderMode::Preview)
         return {reinterpret_cast<const std::uint8_t*>(s.m_strPreviewText.data()),
                 s.m_strPreviewText.size()};
-    switch (s.m_nFormat) {
-    case kFormat128: return {s.m_charTable.data(), 128};
-    case kFormat256: return {s.m_charTable.data(), 256};
-    case kFormatDigits: return {s.m_digitTable.data(), 10};
-    default: return {};
-    }
+    return SheetCharacters(s);
 }
 
 // Positions and sizes come from unchecked members (a cell width of 2^31 - 1 is a valid
@@ -68,6 +62,18 @@ private:
 }
 
 } // namespace
+
+std::span<const std::uint8_t> SheetCharacters(const FontSheetSettings& settings)
+{
+    // Sheet formats other than the three known ones draw nothing: there is no character
+    // set to take them from.
+    switch (settings.m_nFormat) {
+    case kFormat128: return {settings.m_charTable.data(), 128};
+    case kFormat256: return {settings.m_charTable.data(), 256};
+    case kFormatDigits: return {settings.m_digitTable.data(), 10};
+    default: return {};
+    }
+}
 
 void RenderGlyphs(gdi::DeviceContext& dc, FontSheetSettings& settings, const gdi::RECT& rect,
                   RenderMode mode)

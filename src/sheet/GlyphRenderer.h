@@ -6,6 +6,9 @@
 
 #include "gdi/GdiTypes.h"
 
+#include <cstdint>
+#include <span>
+
 namespace gdi {
 class DeviceContext;
 }
@@ -21,3 +24,8 @@ enum class RenderMode {
 // The four colour indexes must be 0-255.
 void RenderGlyphs(gdi::DeviceContext& dc, FontSheetSettings& settings, const gdi::RECT& rect,
                   RenderMode mode);
+
+// The characters sheet mode draws for the settings' format, in cell order: codes 0-127,
+// codes 0-255, or the ten digits. None for a format the settings file may hold but no
+// sheet has.
+std::span<const std::uint8_t> SheetCharacters(const FontSheetSettings& settings);
