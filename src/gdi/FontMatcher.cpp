@@ -3,6 +3,7 @@
 #include "gdi/FontconfigPattern.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstring>
 #include <strings.h>
 
@@ -91,6 +92,13 @@ std::string StringOf(FcPattern* pattern, const char* object, int n = 0)
     return reinterpret_cast<const char*>(value);
 }
 
+std::string LowerAscii(std::string text)
+{
+    for (char& c : text)
+        c = char(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
 } // namespace
 
 std::unique_ptr<FontMatcher> FontMatcher::Create()
@@ -137,6 +145,68 @@ const FontMatch& FontMatcher::DefaultFace()
 {
     LOGFONT plain;
     return Match(plain);
+}
+
+std::vector<FontFamily> FontMatcher::Families() const
+{
+    FontconfigPattern pattern(FcPatternCreate());
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, FC_FAMILYLANG, FC_STYLE, FC_SPACING,
+                                            FC_SCALABLE, nullptr);
+    if (!pattern || !objects) {
+        if (objects)
+            FcObjectSetDestroy(objects);
+        return {};
+    }
+#ifdef FC_VARIABLE
+    // A variable font is listed by its named instances, not by the font as a whole.
+    FcPatternAddBool(pattern.Get(), FC_VARIABLE, FcFalse);
+#endif
+    FcFontSet* fonts = FcFontList(m_config, pattern.Get(), objects);
+    FcObjectSetDestroy(objects);
+    if (!fonts)
+        return {};
+
+    // By name without letter case: the family as first spelt, and whether every face is
+    // fixed-pitch.
+    std::map<std::string, FontFamily> families;
+    const auto add = [&](const std::string& name, bool fixedPitch) {
+        if (name.empty() || name.front() == '.')
+            return;
+        const auto [entry, added] = families.try_emplace(LowerAscii(name), FontFamily{name, fixedPitch});
+        if (!added)
+            entry->second.fixedPitch = entry->second.fixedPitch && fixedPitch;
+    };
+    for (int i = 0; i < fonts->nfont; ++i) {
+        FcPattern* font = fonts->fonts[i];
+        FcBool scalable = FcTrue;
+        FcPatternGetBool(font, FC_SCALABLE, 0, &scalable);
+        if (!scalable)
+            continue;
+        int spacing = FC_PROPORTIONAL;
+        FcPatternGetInteger(font, FC_SPACING, 0, &spacing);
+        const bool fixedPitch = spacing >= FC_MONO;
+        const std::string family = StringOf(font, FC_FAMILY);
+        const std::string language = StringOf(font, FC_FAMILYLANG);
+        const std::string style = StringOf(font, FC_STYLE);
+        add(family, fixedPitch);
+        for (int n = 1;; ++n) {
+            const std::string other = StringOf(font, FC_FAMILY, n);
+            if (other.empty())
+                break;
+            const std::string otherLanguage = StringOf(font, FC_FAMILYLANG, n);
+            const std::string otherStyle = StringOf(font, FC_STYLE, n);
+            if ((otherLanguage.empty() ? language : otherLanguage) == language &&
+                !otherStyle.empty() && otherStyle != style)
+                add(other, fixedPitch);
+        }
+    }
+    FcFontSetDestroy(fonts);
+
+    std::vector<FontFamily> list;
+    list.reserve(families.size());
+    for (auto& [key, family] : families)
+        list.push_back(std::move(family));
+    return list;
 }
 
 FontMatch FontMatcher::Resolve(const std::string& face, std::int32_t weight, bool italic,

@@ -13,6 +13,7 @@
 #include <memory>
 #include <string>
 #include <tuple>
+#include <vector>
 
 namespace gdi {
 
@@ -24,6 +25,12 @@ struct FontMatch {
     // As fontconfig reports them: for a face it would embolden or slant, the asked values.
     std::int32_t weight = FW_NORMAL;  // on the 100-900 scale
     bool italic = false;
+};
+
+// A family a font chooser offers.
+struct FontFamily {
+    std::string name;
+    bool fixedPitch = false;  // every scalable face of the family is fixed-pitch
 };
 
 class FontMatcher {
@@ -38,6 +45,13 @@ public:
     const FontMatch& Match(const LOGFONT& description);
     // The face the desktop uses when nothing is asked for (the default sans-serif).
     const FontMatch& DefaultFace();
+
+    // The families of the installed scalable faces, as a font chooser over fontconfig
+    // lists them: each face's first family name, and a further name of the face in the
+    // same language with a style name of its own (a subfamily, "DejaVu Sans Condensed");
+    // other further names are aliases and not listed. Names starting with "." are the
+    // system's own and left out. Sorted, letter case ignored, each name once.
+    std::vector<FontFamily> Families() const;
 
     // The face name of a description as valid UTF-8: it ends at the first zero byte or
     // after LF_FACESIZE bytes, and a byte sequence that is not UTF-8 makes it empty.
