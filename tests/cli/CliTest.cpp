@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -101,8 +102,8 @@ TEST(CliOptions, ReadsEveryOption)
     EXPECT_EQ(o.format, kFormatDigits);
     EXPECT_EQ(o.colors, (std::array<std::int32_t, 4>{9, 8, 7, 6}));
     EXPECT_EQ(o.charWidth, -4);
-    EXPECT_EQ(o.face, "Face Name");
-    EXPECT_EQ(o.points, 16);
+    EXPECT_EQ(o.faces, std::vector<std::string>{"Face Name"});
+    EXPECT_EQ(o.points, std::vector<std::int32_t>{16});
     EXPECT_TRUE(o.bold && o.italic && o.ChoosesFont());
     EXPECT_EQ(o.shadowSize, 15);
     EXPECT_EQ(o.outlineSize, 3);
@@ -122,7 +123,10 @@ TEST(Cli, GeneratesAndPrintsTheFontLine)
     ScratchDir dir;
     const CliRun run = RunCliWith(Basic(dir, {"--colors", "0,15,4,8", "--shadow", "2", "--width", "10"}));
     ASSERT_EQ(run.status, 0) << run.err;
-    EXPECT_TRUE(run.err.empty()) << run.err;
+    // Only the note on the characters wider than the 10-pixel cell.
+    EXPECT_EQ(run.err.rfind("letterkiln-cli: note: in " + dir.Path("sheet.bmp") + ", ", 0), 0u) << run.err;
+    EXPECT_NE(run.err.find(" 87 'W'"), std::string::npos) << run.err;
+    EXPECT_EQ(std::count(run.err.begin(), run.err.end(), '\n'), 1) << run.err;
     const std::string bmp = ReadBytes(dir.Path("sheet.bmp"));
     ASSERT_GE(bmp.size(), 1078u);
     EXPECT_EQ(Le32(bmp, 18), 32 * 12);

@@ -44,8 +44,10 @@ std::string CliUsage()
            "say. The settings file is never written. Prints the FONT line on success.\n"
            "\n"
            "  --settings FILE     the settings file to start from (missing: defaults)\n"
-           "  --font FACE         choose a font with this face name\n"
-           "  --size POINTS       its size in points (1-10000)\n"
+           "  --font FACE         choose a font with this face name; given more than once,\n"
+           "                      one sheet for each face\n"
+           "  --size POINTS       its size in points (1-10000); a list such as 8,10,12 makes\n"
+           "                      one sheet for each size (of each face)\n"
            "  --bold, --italic    its style\n"
            "                      any of these four chooses a new font: the face and size not\n"
            "                      given stay as they are, the style is regular unless given;\n"
@@ -65,12 +67,30 @@ std::string CliUsage()
            "                      definition file goes beside it, named like it, with .txt\n"
            "  --wdl FILE          the definition file to write (turns the definition on)\n"
            "  --no-wdl            write no definition file\n"
+           "  --out-dir DIR       write the sheets and definition files into DIR, named by\n"
+           "                      the default file names; with several fonts, --out and\n"
+           "                      --wdl cannot be given\n"
+           "  --strict            characters that reach beyond their cells fail the run\n"
            "  --verbose           name each file written on standard error\n"
-           "  --help              show this text\n"
+           "  --list-fonts        print the font families a font can be chosen from, one a\n"
+           "                      line, and stop\n"
+           "  --fixed-only        with --list-fonts: the fixed-pitch families only\n"
+           "  -h, --help          show this text\n"
+           "  --version           show the version\n"
+           "\n"
+           "After each sheet, the characters whose ink, outline or shadow reaches beyond\n"
+           "their cell are named on standard error; the sheet is written as it is.\n"
            "\n"
            "Exit status: 0 when the sheet was written, 1 when generation failed (the message\n"
            "is on standard error), 2 for unusable options or a settings file given with\n"
-           "--settings that exists but cannot be read.\n";
+           "--settings that exists but cannot be read, 3 with --strict when every sheet was\n"
+           "written but characters reach beyond their cells. With several fonts, one that\n"
+           "fails does not stop the others, and the status is 1 when any failed.\n";
+}
+
+std::string CliVersion()
+{
+    return "letterkiln-cli " LK_VERSION "\n";
 }
 
 CliParseResult ParseCliOptions(const std::vector<std::string>& args)
@@ -101,19 +121,47 @@ CliParseResult ParseCliOptions(const std::vector<std::string>& args)
         });
     };
 
+    // Options that make a sheet; --list-fonts takes none of them.
+    bool makesSheets = false;
     const std::map<std::string, Flag, std::less<>> flags = {
         {"--help", [&] { o.help = true; }},
+        {"-h", [&] { o.help = true; }},
+        {"--version", [&] { o.version = true; }},
         {"--verbose", [&] { o.verbose = true; }},
+        {"--list-fonts", [&] { o.listFonts = true; }},
+        {"--fixed-only", [&] { o.fixedOnly = true; }},
         {"--bold", [&] { o.bold = true; }},
         {"--italic", [&] { o.italic = true; }},
         {"--no-wdl", [&] { o.noWdl = true; }},
         {"--no-shadow", [&] { o.noShadow = true; }},
         {"--no-outline", [&] { o.noOutline = true; }},
+        {"--strict", [&] { o.strict = true; }},
     };
     const std::map<std::string, Valued, std::less<>> valued = {
         {"--settings", text(o.settingsFile)},
-        {"--font", text(o.face)},
-        {"--size", intIn(o.points, "--size", kMinPoints, kMaxPoints)},
+        {"--font", [&](const std::string& v) -> std::optional<std::string> {
+             o.faces.push_back(v);
+             return std::nullopt;
+         }},
+        {"--size", [&](const std::string& v) -> std::optional<std::string> {
+             // One size or a list: 8,10,12. A later --size replaces an earlier one, as
+             // every option that takes one value does.
+             std::vector<std::int32_t> sizes;
+             std::string_view rest = v;
+             while (true) {
+                 const std::size_t comma = rest.find(',');
+                 const std::optional<std::int32_t> n = ParseInt(rest.substr(0, comma));
+                 if (!n || *n < kMinPoints || *n > kMaxPoints)
+                     return "--size takes whole numbers from " + std::to_string(kMinPoints) +
+                            " to " + std::to_string(kMaxPoints) + ", one or a list such as 8,10,12";
+                 sizes.push_back(*n);
+                 if (comma == std::string_view::npos)
+                     break;
+                 rest.remove_prefix(comma + 1);
+             }
+             o.points = std::move(sizes);
+             return std::nullopt;
+         }},
         {"--palette", text(o.paletteFile)},
         {"--colors", [&](const std::string& v) -> std::optional<std::string> {
              std::array<std::int32_t, 4> c{};
@@ -148,6 +196,12 @@ CliParseResult ParseCliOptions(const std::vector<std::string>& args)
          }},
         {"--out", text(o.outputFile)},
         {"--wdl", text(o.wdlFile)},
+        {"--out-dir", [&](const std::string& v) -> std::optional<std::string> {
+             if (v.empty())
+                 return "--out-dir takes a directory";
+             o.outDir = v;
+             return std::nullopt;
+         }},
     };
 
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -164,6 +218,8 @@ CliParseResult ParseCliOptions(const std::vector<std::string>& args)
             if (inlineValue)
                 return fail(name + " takes no value");
             flag->second();
+            makesSheets = makesSheets || !(name == "--help" || name == "-h" || name == "--version" ||
+                                           name == "--list-fonts" || name == "--fixed-only");
             continue;
         }
         const auto option = valued.find(name);
@@ -179,6 +235,7 @@ CliParseResult ParseCliOptions(const std::vector<std::string>& args)
         }
         if (std::optional<std::string> error = option->second(value))
             return fail(*error);
+        makesSheets = true;
     }
     if (o.noWdl && o.wdlFile)
         return fail("--wdl and --no-wdl exclude each other");
@@ -186,6 +243,17 @@ CliParseResult ParseCliOptions(const std::vector<std::string>& args)
         return fail("--shadow and --no-shadow exclude each other");
     if (o.noOutline && o.outlineSize)
         return fail("--outline and --no-outline exclude each other");
+    if (o.listFonts && makesSheets)
+        return fail("--list-fonts takes no other option but --fixed-only");
+    if (o.fixedOnly && !o.listFonts)
+        return fail("--fixed-only goes with --list-fonts");
+    if (o.outDir && (o.outputFile || o.wdlFile))
+        return fail(std::string(o.outputFile ? "--out" : "--wdl") +
+                    " names a file of its own; --out-dir names the files by the font");
+    if (o.FontCount() > 1 && (o.outputFile || o.wdlFile))
+        return fail(std::string(o.outputFile ? "--out" : "--wdl") + " names one file; with " +
+                    std::to_string(o.FontCount()) +
+                    " fonts the files are named by the font (see --out-dir)");
     result.options = std::move(o);
     return result;
 }

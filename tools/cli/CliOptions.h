@@ -1,7 +1,9 @@
 #pragma once
 // The options of letterkiln-cli, parsed but not yet applied.
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -9,15 +11,24 @@
 
 struct CliOptions {
     bool help = false;
+    bool version = false;
     bool verbose = false;  // name each file written on standard error
+    bool listFonts = false;  // print the families a font can be chosen from, and stop
+    bool fixedOnly = false;  // with listFonts: the fixed-pitch ones only
     std::optional<std::string> settingsFile;
 
-    // Any of these four chooses a new font.
-    std::optional<std::string> face;
-    std::optional<std::int32_t> points;
+    // Any of these chooses a new font. Each face (--font, in order) is made at each size
+    // (--size, in order): one sheet a font.
+    std::vector<std::string> faces;
+    std::vector<std::int32_t> points;
     bool bold = false;
     bool italic = false;
-    bool ChoosesFont() const { return face || points || bold || italic; }
+    bool ChoosesFont() const { return !faces.empty() || !points.empty() || bold || italic; }
+    // How many sheets the run makes.
+    std::size_t FontCount() const
+    {
+        return std::max<std::size_t>(1, faces.size()) * std::max<std::size_t>(1, points.size());
+    }
 
     std::optional<std::string> paletteFile;
     std::optional<std::array<std::int32_t, 4>> colors;  // background, characters, outline, shadow
@@ -30,6 +41,8 @@ struct CliOptions {
     std::optional<std::string> outputFile;
     std::optional<std::string> wdlFile;
     bool noWdl = false;
+    std::optional<std::string> outDir;  // where the default file names put both files
+    bool strict = false;  // characters beyond their cells fail the run
 };
 
 struct CliParseResult {
@@ -38,8 +51,11 @@ struct CliParseResult {
 };
 
 // args: the arguments after the program name. Values follow their option as the next
-// argument or after '=' (--size=16).
+// argument or after '=' (--size=16); -h is --help.
 CliParseResult ParseCliOptions(const std::vector<std::string>& args);
 
 // The --help text.
 std::string CliUsage();
+
+// The --version line.
+std::string CliVersion();

@@ -1,9 +1,14 @@
 #include "CliRunner.h"
 
+#include "ClippedNote.h"
+
+#include "base/FileIdentity.h"
 #include "base/MessageReporter.h"
 #include "base/TextUtil.h"
+#include "gdi/FaceCache.h"
 
 #include "settings/SettingsFile.h"
+#include "sheet/ClippedCharacters.h"
 #include "sheet/DefaultFileNames.h"
 #include "sheet/FontChoice.h"
 #include "sheet/FontMetrics.h"
@@ -14,8 +19,9 @@
 
 #include <cstring>
 #include <iterator>
-#include <string_view>
+#include <optional>
 #include <ostream>
+#include <string_view>
 #include <strings.h>
 
 namespace {
@@ -115,10 +121,38 @@ void NoteSameColours(const FontSheetSettings& s, std::ostream& err)
     }
 }
 
-void ChooseFont(const CliOptions& options, FontSheetSettings& settings, std::ostream& err)
+// One font of the run: a face (none: the one the settings hold) at a size (none: the
+// current one).
+struct FontRequest {
+    std::optional<std::string> face;
+    std::optional<std::int32_t> points;
+};
+
+// Each face at each size, face by face; one request that keeps the font without a font
+// option.
+std::vector<FontRequest> FontRequests(const CliOptions& options)
 {
-    const std::string face = options.face ? *options.face : settings.m_strFaceName;
-    const std::int32_t points = options.points ? *options.points : CurrentPointSize(settings);
+    std::vector<FontRequest> requests;
+    const std::size_t faces = std::max<std::size_t>(1, options.faces.size());
+    const std::size_t sizes = std::max<std::size_t>(1, options.points.size());
+    for (std::size_t f = 0; f < faces; ++f) {
+        for (std::size_t p = 0; p < sizes; ++p) {
+            FontRequest request;
+            if (f < options.faces.size())
+                request.face = options.faces[f];
+            if (p < options.points.size())
+                request.points = options.points[p];
+            requests.push_back(request);
+        }
+    }
+    return requests;
+}
+
+void ChooseFont(const CliOptions& options, const FontRequest& request,
+                FontSheetSettings& settings, std::ostream& err)
+{
+    const std::string face = request.face ? *request.face : settings.m_strFaceName;
+    const std::int32_t points = request.points ? *request.points : CurrentPointSize(settings);
     gdi::LOGFONT description = ChosenFontDescription(face, points, options.bold, options.italic);
 
     // A font chooser only hands back faces that exist; a face that does not is taken
@@ -131,43 +165,29 @@ void ChooseFont(const CliOptions& options, FontSheetSettings& settings, std::ost
     UpdateDefaultFileNames(settings, SizeFieldText(settings), CurrentWorkingDirectory());
 }
 
-} // namespace
-
-int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
+// The default file names of the font, in dir.
+void PlaceInDirectory(const std::string& dir, FontSheetSettings& settings)
 {
-    StreamReporter reporter(err);
-    FontSheetSettings settings;
-
-    // Start as the program does.
-    const std::string settingsFile =
-        options.settingsFile ? *options.settingsFile : std::string(kSettingsFileName);
-    const StartUpResult startUp = LoadSettingsAtStartUp(settingsFile, settings, reporter);
-    if (startUp.settingsFailure && options.settingsFile) {
-        // Defaults in place of a file the user named would be a run on settings nobody chose.
-        err << "letterkiln-cli: cannot read the settings file " << Printable(settingsFile) << ": "
-            << startUp.settingsFailure->reason << '\n';
-        return kExitUnusableOptions;
-    }
-    if (startUp.paletteFailure)
-        PrintReason(err, startUp.failedPaletteFile, *startUp.paletteFailure);
-    // A face of the file that no font has is drawn as another; a font option that keeps
-    // the face says so itself.
-    const bool fontFromFile = settings.m_pLogFont != nullptr;
-    // With --font and no font in the file, the dialog's own font would be replaced at
-    // once: finding it would be start-up time for nothing.
-    if (settings.m_pLogFont || !options.face)
-        TakeStartUpFont(settings);
-    if (fontFromFile && !options.ChoosesFont())
-        NoteMissingFace(*settings.m_pLogFont, settings.m_strFaceName, err);
-    // A font option measures the font it chooses; measuring the first one too would
-    // change nothing that is kept.
-    if (!options.ChoosesFont())
-        UpdateFontMetrics(settings, startUp.fontWidth == -1 ? CellWidthRule::Widest : CellWidthRule::Keep);
+    const std::string prefix = dir.back() == '/' ? dir : dir + '/';
+    settings.m_strOutputFile = prefix;
+    settings.m_strWdlFile = prefix;
     UpdateDefaultFileNames(settings, SizeFieldText(settings), CurrentWorkingDirectory());
+}
 
-    // Then the options, in the order a user would take the dialog's steps.
-    if (options.ChoosesFont())
-        ChooseFont(options, settings, err);
+// The font of a sheet, for the lines that name a failure: "DejaVu Sans bold at 12 points".
+std::string FontLabel(const FontSheetSettings& settings)
+{
+    std::string label = settings.m_strFaceName;
+    if (settings.m_bBold)
+        label += " bold";
+    if (settings.m_bItalic)
+        label += " italic";
+    return label + " at " + std::to_string(settings.m_nPointSize) + " points";
+}
+
+void LoadPaletteOption(const CliOptions& options, FontSheetSettings& settings,
+                       MessageReporter& reporter, std::ostream& err)
+{
     if (options.paletteFile) {
         settings.m_strPaletteFile = *options.paletteFile;
         // A failure has been reported; generation then says that no palette is chosen.
@@ -182,6 +202,11 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
         settings.m_nOutlineIndex = (*options.colors)[2];
         settings.m_nShadowIndex = (*options.colors)[3];
     }
+}
+
+// The options after the font, the palette and the colours.
+void ApplyTheRest(const CliOptions& options, FontSheetSettings& settings)
+{
     if (options.shadowSize) {
         settings.m_bUseShadow = 1;
         settings.m_nShadowSize = *options.shadowSize;
@@ -209,16 +234,49 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
     }
     if (options.noWdl)
         settings.m_bGenerateWdl = 0;
+}
 
-    if (!TrimmedCopy(settings.m_strPaletteFile).empty())
-        NoteSameColours(settings, err);
+enum class SheetOutcome {
+    Written,         // the sheet and, when asked for, its definition
+    WrittenClipped,  // the same, with characters beyond their cells
+    Failed,
+};
+
+// A path of the sheet about to be made that an earlier sheet of this run has written.
+std::optional<std::string> EarlierFile(const FontSheetSettings& settings,
+                                       const std::vector<std::string>& written)
+{
+    std::vector<std::string> paths = {TrimmedCopy(settings.m_strOutputFile)};
+    if (settings.m_bGenerateWdl)
+        paths.push_back(TrimmedCopy(settings.m_strWdlFile));
+    for (const std::string& path : paths) {
+        for (const std::string& earlier : written) {
+            if (path == earlier || NameSameFile(path, earlier))
+                return path;
+        }
+    }
+    return std::nullopt;
+}
+
+// Generates the sheet of the settings as they stand; written collects the files written.
+SheetOutcome MakeSheet(const CliOptions& options, const std::string& settingsFile,
+                       FontSheetSettings& settings, std::vector<std::string>& written,
+                       MessageReporter& reporter, std::ostream& out, std::ostream& err)
+{
     // The line is printed even without the definition file, so its bitmap name must fit
     // it then too.
     if (!settings.m_bGenerateWdl) {
         if (const auto unfit = CheckWdlBitmapName(TrimmedCopy(settings.m_strOutputFile))) {
             reporter.ShowMessage(*unfit);
-            return kExitGenerationFailed;
+            return SheetOutcome::Failed;
         }
+    }
+    // Two fonts whose default names are the same ("DejaVu Sans" and "DejaVu Sans Mono"
+    // at 12 points are both DejaVu12): the later one would replace the earlier's files.
+    if (const std::optional<std::string> earlier = EarlierFile(settings, written)) {
+        err << "letterkiln-cli: " << Printable(*earlier)
+            << " was written by an earlier font of this run; it is not replaced.\n";
+        return SheetOutcome::Failed;
     }
 
     SheetGenerationHooks hooks;
@@ -231,13 +289,25 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
         for (const std::string& path : result.writtenFiles)
             err << "letterkiln-cli: wrote " << Printable(path) << '\n';
     }
+    written.insert(written.end(), result.writtenFiles.begin(), result.writtenFiles.end());
+
+    // A sheet that was written is looked at, whatever became of its definition.
+    bool clipped = false;
+    if (!result.writtenFiles.empty()) {
+        const std::string note = ClippedCharactersNote(
+            settings.m_strOutputFile, FindClippedCharacters(settings), settings.m_pLogFont->lfCharSet);
+        if (!note.empty()) {
+            err << Printable(note) << '\n';
+            clipped = true;
+        }
+    }
     if (!result.Succeeded()) {
         if (result.failure) {
             const bool definition = result.outcome == GenerationOutcome::DefinitionNotSaved;
             PrintReason(err, definition ? settings.m_strWdlFile : settings.m_strOutputFile,
                         *result.failure);
         }
-        return kExitGenerationFailed;
+        return SheetOutcome::Failed;
     }
 
     if (settings.m_bGenerateWdl)
@@ -246,6 +316,92 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
         out << BuildWdlLine(settings, SizeFieldText(settings), result.layout.cellWidth,
                             result.layout.cellHeight)
             << '\n';
+    return clipped ? SheetOutcome::WrittenClipped : SheetOutcome::Written;
+}
+
+int ListFonts(const CliOptions& options, std::ostream& out, std::ostream& err)
+{
+    const gdi::FontMatcher* matcher = gdi::FaceCache::Instance().Matcher();
+    if (!matcher) {
+        err << "letterkiln-cli: fontconfig cannot be started, so no font can be listed.\n";
+        return kExitGenerationFailed;
+    }
+    for (const gdi::FontFamily& family : matcher->Families()) {
+        if (!options.fixedOnly || family.fixedPitch)
+            out << Printable(family.name) << '\n';
+    }
+    return kExitGenerated;
+}
+
+} // namespace
+
+int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
+{
+    if (options.listFonts)
+        return ListFonts(options, out, err);
+
+    StreamReporter reporter(err);
+    FontSheetSettings settings;
+
+    // Start as the program does.
+    const std::string settingsFile =
+        options.settingsFile ? *options.settingsFile : std::string(kSettingsFileName);
+    const StartUpResult startUp = LoadSettingsAtStartUp(settingsFile, settings, reporter);
+    if (startUp.settingsFailure && options.settingsFile) {
+        // Defaults in place of a file the user named would be a run on settings nobody chose.
+        err << "letterkiln-cli: cannot read the settings file " << Printable(settingsFile) << ": "
+            << startUp.settingsFailure->reason << '\n';
+        return kExitUnusableOptions;
+    }
+    if (startUp.paletteFailure)
+        PrintReason(err, startUp.failedPaletteFile, *startUp.paletteFailure);
+    // A face of the file that no font has is drawn as another; a font option that keeps
+    // the face says so itself.
+    const bool fontFromFile = settings.m_pLogFont != nullptr;
+    // With --font and no font in the file, the dialog's own font would be replaced at
+    // once: finding it would be start-up time for nothing.
+    if (settings.m_pLogFont || options.faces.empty())
+        TakeStartUpFont(settings);
+    if (fontFromFile && !options.ChoosesFont())
+        NoteMissingFace(*settings.m_pLogFont, settings.m_strFaceName, err);
+    // A font option measures the font it chooses; measuring the first one too would
+    // change nothing that is kept.
+    if (!options.ChoosesFont())
+        UpdateFontMetrics(settings, startUp.fontWidth == -1 ? CellWidthRule::Widest : CellWidthRule::Keep);
+    UpdateDefaultFileNames(settings, SizeFieldText(settings), CurrentWorkingDirectory());
+
+    // Then the options, in the order a user would take the dialog's steps: the font, the
+    // palette, the colours, the rest. Each further font is chosen as a user would choose
+    // another font in the dialog and generate again: the palette and the colours stay.
+    const std::vector<FontRequest> requests = FontRequests(options);
+    const bool several = requests.size() > 1;
+    std::vector<std::string> written;
+    bool anyFailed = false;
+    bool anyClipped = false;
+    for (std::size_t i = 0; i < requests.size(); ++i) {
+        if (options.ChoosesFont())
+            ChooseFont(options, requests[i], settings, err);
+        if (options.outDir)
+            PlaceInDirectory(*options.outDir, settings);
+        if (i == 0)
+            LoadPaletteOption(options, settings, reporter, err);
+        ApplyTheRest(options, settings);
+        if (i == 0 && !TrimmedCopy(settings.m_strPaletteFile).empty())
+            NoteSameColours(settings, err);
+
+        const SheetOutcome outcome =
+            MakeSheet(options, settingsFile, settings, written, reporter, out, err);
+        if (outcome == SheetOutcome::Failed) {
+            anyFailed = true;
+            if (several)
+                err << "letterkiln-cli: " << Printable(FontLabel(settings)) << ": not generated.\n";
+        }
+        anyClipped = anyClipped || outcome == SheetOutcome::WrittenClipped;
+    }
+    if (anyFailed)
+        return kExitGenerationFailed;
+    if (options.strict && anyClipped)
+        return kExitCharactersClipped;
     return kExitGenerated;
 }
 
@@ -258,6 +414,10 @@ int CliMain(const std::vector<std::string>& args, std::ostream& out, std::ostrea
     }
     if (parsed.options->help) {
         out << CliUsage();
+        return kExitGenerated;
+    }
+    if (parsed.options->version) {
+        out << CliVersion();
         return kExitGenerated;
     }
     return RunCli(*parsed.options, out, err);

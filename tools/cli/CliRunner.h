@@ -10,9 +10,11 @@ enum CliExitStatus : int {
     kExitGenerated = 0,
     kExitGenerationFailed = 1,
     kExitUnusableOptions = 2,
+    kExitCharactersClipped = 3,  // with --strict: written, but characters reach beyond their cells
 };
 
-// Messages go to err exactly as the dialog shows them; the FONT line goes to out.
+// Messages go to err exactly as the dialog shows them; the FONT lines go to out, one a
+// sheet written.
 int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err);
 
 // Parses args (without the program name) and runs; usage problems give status 2.
