@@ -78,6 +78,23 @@ TEST(CliOptions, RefusesWhatItCannotUse)
         {"--shadow", "2", "--no-shadow"},
         {"--outline", "1", "--no-outline"},
         {"stray"},
+        {"-x"},
+        {"--size", "8,,12"},
+        {"--size", "8,12,"},
+        {"--size", ",8"},
+        {"--size", "8,0"},
+        {"--size", "8;12"},
+        {"--strict=yes"},
+        {"--version=2"},
+        {"--fixed-only"},
+        {"--list-fonts", "--font", "DejaVu Sans"},
+        {"--list-fonts", "--size", "12"},
+        {"--out-dir", ""},
+        {"--out-dir", "d", "--out", "a.bmp"},
+        {"--out-dir", "d", "--wdl", "a.txt"},
+        // One file name for several fonts.
+        {"--size", "8,12", "--out", "a.bmp"},
+        {"--font", "A", "--font", "B", "--wdl", "a.txt"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -113,9 +130,51 @@ TEST(CliOptions, ReadsEveryOption)
     EXPECT_EQ(o.settingsFile, "s.ini");
     EXPECT_FALSE(o.noWdl || o.help);
 
-    const CliRun help = RunCliWith({"--help"});
-    EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("--colors B,F,O,S"), std::string::npos);
+    for (const char* option : {"--help", "-h"}) {
+        const CliRun help = RunCliWith({option});
+        EXPECT_EQ(help.status, 0);
+        EXPECT_EQ(help.out, CliUsage());
+        EXPECT_NE(help.out.find("--colors B,F,O,S"), std::string::npos);
+    }
+    const CliRun version = RunCliWith({"--version"});
+    EXPECT_EQ(version.status, 0);
+    EXPECT_EQ(version.out, "letterkiln-cli 1.0\n");
+}
+
+// Faces add up, one sheet each; a size list gives one sheet a size, and a later --size
+// replaces an earlier one, as any option that takes one value does.
+TEST(CliOptions, ReadsSeveralFontsAndTheListOptions)
+{
+    struct Case {
+        std::vector<std::string> args;
+        std::vector<std::string> faces;
+        std::vector<std::int32_t> points;
+        std::size_t fonts;
+    } cases[] = {
+        {{"--size", "8,10,12"}, {}, {8, 10, 12}, 3},
+        {{"--size=8,+10", "--font", "A"}, {"A"}, {8, 10}, 2},
+        {{"--size", "8,10", "--size", "16"}, {}, {16}, 1},
+        {{"--font", "A", "--font=B,C", "--font", "A"}, {"A", "B,C", "A"}, {}, 3},
+        {{"--font", "A", "--font", "B", "--size", "8,10,12", "--out-dir", "d"}, {"A", "B"}, {8, 10, 12}, 6},
+        {{"--bold"}, {}, {}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.args));
+        const CliParseResult parsed = ParseCliOptions(c.args);
+        ASSERT_TRUE(parsed.options) << parsed.error;
+        EXPECT_EQ(parsed.options->faces, c.faces);
+        EXPECT_EQ(parsed.options->points, c.points);
+        EXPECT_EQ(parsed.options->FontCount(), c.fonts);
+        EXPECT_TRUE(parsed.options->ChoosesFont());
+    }
+
+    const CliParseResult list = ParseCliOptions({"--fixed-only", "--list-fonts"});
+    ASSERT_TRUE(list.options) << list.error;
+    EXPECT_TRUE(list.options->listFonts && list.options->fixedOnly);
+    const CliParseResult run = ParseCliOptions({"--strict", "--out-dir=sheets", "--size", "8"});
+    ASSERT_TRUE(run.options) << run.error;
+    EXPECT_TRUE(run.options->strict);
+    EXPECT_EQ(run.options->outDir, "sheets");
 }
 
 TEST(Cli, GeneratesAndPrintsTheFontLine)
