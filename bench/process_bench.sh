@@ -41,7 +41,7 @@ for case in "16 0 0" "16 2 2" "64 0 0" "64 2 2"; do
   hyperfine -N --warmup 10 --runs "$runs" --export-json one.json --style none \
     -n bare "$bare $font bare.bmp $pixels $shadow $outline" \
     -n fontconfig "$bare --fontconfig 'DejaVu Sans' bare.bmp $pixels $shadow $outline" \
-    -n cli "$cli --size $points $effects --out cli.bmp" >/dev/null
+    -n cli "$cli --size $points $effects --out cli.bmp" >/dev/null 2>&1
   b="$(mean one.json bare)"; f="$(mean one.json fontconfig)"; c="$(mean one.json cli)"
   label="$pixels px, $([ "$shadow" -gt 0 ] && echo "shadow+outline" || echo plain)"
   printf '%-26s %8s ms %11s ms %7s ms %8s %8s\n' "$label" "$b" "$f" "$c" \
@@ -57,7 +57,7 @@ for effects in "" "--shadow 2 --outline 2"; do
   for s in "${sizes[@]}"; do
     args+=(-n "size$s" "$cli --size $s $effects --out-dir .")
   done
-  hyperfine "${args[@]}" >/dev/null
+  hyperfine "${args[@]}" >/dev/null 2>&1
   one="$(mean many.json one)"
   separate="$(python3 -c 'import json
 d = json.load(open("many.json"))

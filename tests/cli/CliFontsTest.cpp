@@ -263,7 +263,7 @@ TEST(CliClipped, NamesCharactersByNumberAndAsTheyShow)
         {0x41, gdi::SYMBOL_CHARSET, "65"},         // a symbol font's own picture
     };
     for (const auto& c : cases)
-        EXPECT_EQ(CharacterName(c.code, c.charSet), c.name) << int(c.code);
+        EXPECT_EQ(CharacterName(c.code, gdi::CodePage(c.charSet)), c.name) << int(c.code);
 
     const std::vector<ClippedCharacter> one = {{.cell = 65, .code = 65, .left = 0, .top = 1, .right = 0, .bottom = 0}};
     EXPECT_EQ(ClippedCharactersNote("a.bmp", one, gdi::ANSI_CHARSET),

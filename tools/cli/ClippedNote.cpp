@@ -1,7 +1,5 @@
 #include "ClippedNote.h"
 
-#include "gdi/CodePage.h"
-
 #include <algorithm>
 
 namespace {
@@ -42,12 +40,11 @@ std::string Pixels(std::int64_t n)
 
 } // namespace
 
-std::string CharacterName(std::uint8_t code, std::uint8_t charSet)
+std::string CharacterName(std::uint8_t code, const gdi::CodePage& page)
 {
     std::string name = std::to_string(code);
     if (code == ' ')
         return name + " (space)";
-    const gdi::CodePage page(charSet);
     const char32_t c = page.IsSymbol() ? 0xFFFF : page.ToUnicode(code);
     if (Visible(c))
         name += " '" + Utf8(c) + "'";
@@ -84,7 +81,8 @@ std::string ClippedCharactersNote(const std::string& sheetPath,
     for (std::size_t i = 0; i < reach.size(); ++i)
         note += (i == 0 ? "" : i + 1 == reach.size() ? " and " : ", ") + reach[i];
     note += ":";
+    const gdi::CodePage page(charSet);
     for (std::size_t i = 0; i < clipped.size(); ++i)
-        note += (i == 0 ? " " : ", ") + CharacterName(clipped[i].code, charSet);
+        note += (i == 0 ? " " : ", ") + CharacterName(clipped[i].code, page);
     return note;
 }
