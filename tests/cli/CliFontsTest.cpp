@@ -77,63 +77,83 @@ SingleSheet MakeAlone(const ScratchDir& dir, const std::string& size, const std:
 
 // One run of three sizes writes the three sheets and definition files, under the default
 // file names, byte for byte as three runs of one size each would, and prints their FONT
-// lines in order.
+// lines in order: made one after another or at the same time.
 TEST(CliSeveralFonts, OneRunWritesEachSheetAsItsOwnRunWould)
 {
     ScratchDir dir;
-    const std::string sheets = dir.Path("sheets");
-    std::filesystem::create_directory(sheets);
-    const CliRun run = RunCliWith(Args(dir, {"--font", "DejaVu Sans", "--size", "8,10,12", "--out-dir", sheets}));
-    ASSERT_EQ(run.status, 0) << run.err;
-
     const struct {
         const char* size;
         const char* name;
     } fonts[] = {{"8", "DejaVu_8"}, {"10", "DejaVu10"}, {"12", "DejaVu12"}};
+    std::vector<SingleSheet> alone;
     std::string lines;
     for (const auto& font : fonts) {
-        SCOPED_TRACE(font.name);
-        const SingleSheet alone = MakeAlone(dir, font.size, font.name);
-        EXPECT_EQ(ReadBytes(sheets + "/" + font.name + ".bmp"), alone.bitmap);
-        EXPECT_EQ(ReadBytes(sheets + "/" + font.name + ".txt"), alone.definition);
-        EXPECT_TRUE(Contains(alone.line, std::string("<") + font.name + ".bmp>")) << alone.line;
-        lines += alone.line;
+        alone.push_back(MakeAlone(dir, font.size, font.name));
+        EXPECT_TRUE(Contains(alone.back().line, std::string("<") + font.name + ".bmp>")) << alone.back().line;
+        lines += alone.back().line;
     }
-    EXPECT_EQ(run.out, lines);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sheets), std::filesystem::directory_iterator()), 6);
+
+    for (const char* jobs : {"1", "3"}) {
+        SCOPED_TRACE(jobs);
+        const std::string sheets = dir.Path(std::string("sheets") + jobs);
+        std::filesystem::create_directory(sheets);
+        const CliRun run = RunCliWith(
+            Args(dir, {"--font", "DejaVu Sans", "--size", "8,10,12", "--out-dir", sheets, "--jobs", jobs}));
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_EQ(run.out, lines);
+        for (std::size_t i = 0; i < alone.size(); ++i) {
+            SCOPED_TRACE(fonts[i].name);
+            EXPECT_EQ(ReadBytes(sheets + "/" + fonts[i].name + ".bmp"), alone[i].bitmap);
+            EXPECT_EQ(ReadBytes(sheets + "/" + fonts[i].name + ".txt"), alone[i].definition);
+        }
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sheets), std::filesystem::directory_iterator()), 6);
+    }
 }
 
 // A sheet that cannot be written (its name is taken by a directory) fails alone: the
-// others are written, their lines printed, the failure named, and the status says so.
+// others are written, their lines printed, the failure named, and the status says so;
+// the same whether the sheets are made one after another or at once.
 TEST(CliSeveralFonts, AFailureDoesNotStopTheOthers)
 {
     for (const char* failing : {"8", "10", "12"}) {
-        SCOPED_TRACE(failing);
-        ScratchDir dir;
-        const std::string sheets = dir.Path("sheets");
-        std::filesystem::create_directory(sheets);
-        const std::string blocked = std::string(failing) == "8" ? "DejaVu_8" : std::string("DejaVu") + failing;
-        std::filesystem::create_directory(sheets + "/" + blocked + ".bmp");
+        std::string report;  // what the first way printed, for the second
+        for (const char* jobs : {"1", "3"}) {
+            SCOPED_TRACE(std::string(failing) + " points, jobs " + jobs);
+            ScratchDir dir;
+            const std::string sheets = dir.Path("sheets");
+            std::filesystem::create_directory(sheets);
+            const std::string blocked = std::string(failing) == "8" ? "DejaVu_8" : std::string("DejaVu") + failing;
+            std::filesystem::create_directory(sheets + "/" + blocked + ".bmp");
 
-        const CliRun run = RunCliWith(Args(dir, {"--font", "DejaVu Sans", "--size", "8,10,12", "--out-dir", sheets}));
-        EXPECT_EQ(run.status, 1);
-        EXPECT_TRUE(Contains(run.err, "Failed saving bitmap to:\n[" + sheets + "/" + blocked + ".bmp]."))
-            << run.err;
-        EXPECT_TRUE(Contains(run.err, std::string("letterkiln-cli: DejaVu Sans at ") + failing +
-                                          " points: not generated.\n"))
-            << run.err;
-        const std::vector<std::string> lines = Lines(run.out);
-        ASSERT_EQ(lines.size(), 2u) << run.out;
-        for (const char* name : {"DejaVu_8", "DejaVu10", "DejaVu12"}) {
-            if (name == blocked)
-                continue;
-            EXPECT_TRUE(std::filesystem::is_regular_file(sheets + "/" + name + ".bmp")) << name;
-            EXPECT_TRUE(std::filesystem::is_regular_file(sheets + "/" + name + ".txt")) << name;
-            EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
-                                    [&](const std::string& l) { return Contains(l, std::string("<") + name + ".bmp>"); }),
-                      1);
+            const CliRun run = RunCliWith(Args(
+                dir, {"--font", "DejaVu Sans", "--size", "8,10,12", "--out-dir", sheets, "--jobs", jobs}));
+            EXPECT_EQ(run.status, 1);
+            EXPECT_TRUE(Contains(run.err, "Failed saving bitmap to:\n[" + sheets + "/" + blocked + ".bmp]."))
+                << run.err;
+            EXPECT_TRUE(Contains(run.err, std::string("letterkiln-cli: DejaVu Sans at ") + failing +
+                                              " points: not generated.\n"))
+                << run.err;
+            const std::vector<std::string> lines = Lines(run.out);
+            ASSERT_EQ(lines.size(), 2u) << run.out;
+            for (const char* name : {"DejaVu_8", "DejaVu10", "DejaVu12"}) {
+                if (name == blocked)
+                    continue;
+                EXPECT_TRUE(std::filesystem::is_regular_file(sheets + "/" + name + ".bmp")) << name;
+                EXPECT_TRUE(std::filesystem::is_regular_file(sheets + "/" + name + ".txt")) << name;
+                EXPECT_EQ(std::count_if(lines.begin(), lines.end(),
+                                        [&](const std::string& l) { return Contains(l, std::string("<") + name + ".bmp>"); }),
+                          1);
+            }
+            EXPECT_FALSE(std::filesystem::exists(sheets + "/" + blocked + ".txt"));
+            // The scratch directory's name differs; the rest is the same.
+            std::string printed = run.out + run.err;
+            for (std::size_t at; (at = printed.find(dir.Dir())) != std::string::npos;)
+                printed.replace(at, dir.Dir().size(), "DIR");
+            if (report.empty())
+                report = printed;
+            else
+                EXPECT_EQ(printed, report);
         }
-        EXPECT_FALSE(std::filesystem::exists(sheets + "/" + blocked + ".txt"));
     }
 }
 
@@ -147,7 +167,7 @@ TEST(CliSeveralFonts, TwoFontsOfOneFileNameDoNotReplaceEachOther)
     const CliRun run = RunCliWith(
         Args(dir, {"--font", "DejaVu Sans", "--font", "DejaVu Sans Mono", "--size", "12", "--out-dir", sheets}));
     EXPECT_EQ(run.status, 1);
-    EXPECT_TRUE(Contains(run.err, sheets + "/DejaVu12.bmp was written by an earlier font of this run"))
+    EXPECT_TRUE(Contains(run.err, sheets + "/DejaVu12.bmp is written by an earlier font of this run"))
         << run.err;
     EXPECT_TRUE(Contains(run.err, "letterkiln-cli: DejaVu Sans Mono at 12 points: not generated.\n"))
         << run.err;

@@ -90,6 +90,8 @@ TEST(CliOptions, RefusesWhatItCannotUse)
         {"--list-fonts", "--font", "DejaVu Sans"},
         {"--list-fonts", "--size", "12"},
         {"--out-dir", ""},
+        {"--jobs", "0"},
+        {"--jobs", "65"},
         {"--out-dir", "d", "--out", "a.bmp"},
         {"--out-dir", "d", "--wdl", "a.txt"},
         // One file name for several fonts.
@@ -171,9 +173,10 @@ TEST(CliOptions, ReadsSeveralFontsAndTheListOptions)
     const CliParseResult list = ParseCliOptions({"--fixed-only", "--list-fonts"});
     ASSERT_TRUE(list.options) << list.error;
     EXPECT_TRUE(list.options->listFonts && list.options->fixedOnly);
-    const CliParseResult run = ParseCliOptions({"--strict", "--out-dir=sheets", "--size", "8"});
+    const CliParseResult run = ParseCliOptions({"--strict", "--out-dir=sheets", "--size", "8", "--jobs=4"});
     ASSERT_TRUE(run.options) << run.error;
     EXPECT_TRUE(run.options->strict);
+    EXPECT_EQ(run.options->jobs, 4);
     EXPECT_EQ(run.options->outDir, "sheets");
 }
 

@@ -70,6 +70,8 @@ std::string CliUsage()
            "  --out-dir DIR       write the sheets and definition files into DIR, named by\n"
            "                      the default file names; with several fonts, --out and\n"
            "                      --wdl cannot be given\n"
+           "  --jobs N            make up to N sheets at once (1-64; default: one a\n"
+           "                      processor)\n"
            "  --strict            characters that reach beyond their cells fail the run\n"
            "  --verbose           name each file written on standard error\n"
            "  --list-fonts        print the font families a font can be chosen from, one a\n"
@@ -196,6 +198,7 @@ CliParseResult ParseCliOptions(const std::vector<std::string>& args)
          }},
         {"--out", text(o.outputFile)},
         {"--wdl", text(o.wdlFile)},
+        {"--jobs", intIn(o.jobs, "--jobs", 1, kMaxJobs)},
         {"--out-dir", [&](const std::string& v) -> std::optional<std::string> {
              if (v.empty())
                  return "--out-dir takes a directory";

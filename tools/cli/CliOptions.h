@@ -43,7 +43,11 @@ struct CliOptions {
     bool noWdl = false;
     std::optional<std::string> outDir;  // where the default file names put both files
     bool strict = false;  // characters beyond their cells fail the run
+    std::optional<std::int32_t> jobs;  // sheets made at once; none: one a processor
 };
+
+// The most sheets made at once.
+constexpr std::int32_t kMaxJobs = 64;
 
 struct CliParseResult {
     std::optional<CliOptions> options;  // nullopt: unusable options

@@ -1,6 +1,7 @@
 #include "CliRunner.h"
 
 #include "ClippedNote.h"
+#include "SheetWorkers.h"
 
 #include "base/FileIdentity.h"
 #include "base/MessageReporter.h"
@@ -21,8 +22,10 @@
 #include <iterator>
 #include <optional>
 #include <ostream>
+#include <sstream>
 #include <string_view>
 #include <strings.h>
+#include <unistd.h>
 
 namespace {
 
@@ -242,14 +245,21 @@ enum class SheetOutcome {
     Failed,
 };
 
-// A path of the sheet about to be made that an earlier sheet of this run has written.
-std::optional<std::string> EarlierFile(const FontSheetSettings& settings,
-                                       const std::vector<std::string>& written)
+// The files a sheet of these settings writes: the bitmap and, when asked for, the
+// definition file.
+std::vector<std::string> SheetFiles(const FontSheetSettings& settings)
 {
     std::vector<std::string> paths = {TrimmedCopy(settings.m_strOutputFile)};
     if (settings.m_bGenerateWdl)
         paths.push_back(TrimmedCopy(settings.m_strWdlFile));
-    for (const std::string& path : paths) {
+    return paths;
+}
+
+// A file of the sheet about to be made that an earlier font of this run writes.
+std::optional<std::string> EarlierFile(const FontSheetSettings& settings,
+                                       const std::vector<std::string>& written)
+{
+    for (const std::string& path : SheetFiles(settings)) {
         for (const std::string& earlier : written) {
             if (path == earlier || NameSameFile(path, earlier))
                 return path;
@@ -258,10 +268,10 @@ std::optional<std::string> EarlierFile(const FontSheetSettings& settings,
     return std::nullopt;
 }
 
-// Generates the sheet of the settings as they stand; written collects the files written.
+// Generates the sheet of the settings as they stand.
 SheetOutcome MakeSheet(const CliOptions& options, const std::string& settingsFile,
-                       FontSheetSettings& settings, std::vector<std::string>& written,
-                       MessageReporter& reporter, std::ostream& out, std::ostream& err)
+                       FontSheetSettings& settings, MessageReporter& reporter,
+                       std::ostream& out, std::ostream& err)
 {
     // The line is printed even without the definition file, so its bitmap name must fit
     // it then too.
@@ -271,14 +281,6 @@ SheetOutcome MakeSheet(const CliOptions& options, const std::string& settingsFil
             return SheetOutcome::Failed;
         }
     }
-    // Two fonts whose default names are the same ("DejaVu Sans" and "DejaVu Sans Mono"
-    // at 12 points are both DejaVu12): the later one would replace the earlier's files.
-    if (const std::optional<std::string> earlier = EarlierFile(settings, written)) {
-        err << "letterkiln-cli: " << Printable(*earlier)
-            << " was written by an earlier font of this run; it is not replaced.\n";
-        return SheetOutcome::Failed;
-    }
-
     SheetGenerationHooks hooks;
     hooks.sizeFieldText = [&settings] { return SizeFieldText(settings); };
     hooks.settingsFile = settingsFile;
@@ -289,7 +291,6 @@ SheetOutcome MakeSheet(const CliOptions& options, const std::string& settingsFil
         for (const std::string& path : result.writtenFiles)
             err << "letterkiln-cli: wrote " << Printable(path) << '\n';
     }
-    written.insert(written.end(), result.writtenFiles.begin(), result.writtenFiles.end());
 
     // A sheet that was written is looked at, whatever became of its definition.
     bool clipped = false;
@@ -317,6 +318,15 @@ SheetOutcome MakeSheet(const CliOptions& options, const std::string& settingsFil
                             result.layout.cellHeight)
             << '\n';
     return clipped ? SheetOutcome::WrittenClipped : SheetOutcome::Written;
+}
+
+// How many sheets are made at once: --jobs, else one a processor.
+std::size_t JobCount(const CliOptions& options)
+{
+    if (options.jobs)
+        return std::size_t(*options.jobs);
+    const long processors = ::sysconf(_SC_NPROCESSORS_ONLN);
+    return std::size_t(std::clamp<long>(processors, 1, kMaxJobs));
 }
 
 int ListFonts(const CliOptions& options, std::ostream& out, std::ostream& err)
@@ -375,29 +385,61 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
     // another font in the dialog and generate again: the palette and the colours stay.
     const std::vector<FontRequest> requests = FontRequests(options);
     const bool several = requests.size() > 1;
-    std::vector<std::string> written;
     bool anyFailed = false;
     bool anyClipped = false;
+    // Each font's lines are printed in the order of the fonts, whichever sheet is done
+    // first.
+    SheetWorkers workers(several ? JobCount(options) : 1, int(SheetOutcome::Failed),
+                         [&](const SheetWorkers::Report& report) {
+                             out << report.out;
+                             err << report.err;
+                             out.flush();
+                             err.flush();
+                             anyFailed = anyFailed || report.outcome == int(SheetOutcome::Failed);
+                             anyClipped = anyClipped || report.outcome == int(SheetOutcome::WrittenClipped);
+                         });
+    std::vector<std::string> claimed;  // the files of the fonts started so far
     for (std::size_t i = 0; i < requests.size(); ++i) {
+        // What choosing the font says goes before what making its sheet says.
+        std::ostringstream fontErr;
+        StreamReporter fontReporter(fontErr);
         if (options.ChoosesFont())
-            ChooseFont(options, requests[i], settings, err);
+            ChooseFont(options, requests[i], settings, fontErr);
         if (options.outDir)
             PlaceInDirectory(*options.outDir, settings);
         if (i == 0)
-            LoadPaletteOption(options, settings, reporter, err);
+            LoadPaletteOption(options, settings, fontReporter, fontErr);
         ApplyTheRest(options, settings);
         if (i == 0 && !TrimmedCopy(settings.m_strPaletteFile).empty())
-            NoteSameColours(settings, err);
+            NoteSameColours(settings, fontErr);
 
-        const SheetOutcome outcome =
-            MakeSheet(options, settingsFile, settings, written, reporter, out, err);
-        if (outcome == SheetOutcome::Failed) {
-            anyFailed = true;
-            if (several)
-                err << "letterkiln-cli: " << Printable(FontLabel(settings)) << ": not generated.\n";
+        const std::string notGenerated =
+            several ? "letterkiln-cli: " + Printable(FontLabel(settings)) + ": not generated.\n"
+                    : std::string();
+        // Two fonts whose default names are the same ("DejaVu Sans" and "DejaVu Sans Mono"
+        // at 12 points are both DejaVu12): the later one would replace the earlier's files.
+        if (const std::optional<std::string> earlier = EarlierFile(settings, claimed)) {
+            workers.Add({"", fontErr.str() + "letterkiln-cli: " + Printable(*earlier) +
+                                 " is written by an earlier font of this run; it is not replaced.\n" +
+                                 notGenerated,
+                         int(SheetOutcome::Failed)});
+            continue;
         }
-        anyClipped = anyClipped || outcome == SheetOutcome::WrittenClipped;
+        const std::vector<std::string> files = SheetFiles(settings);
+        claimed.insert(claimed.end(), files.begin(), files.end());
+
+        workers.Run([&, chosen = fontErr.str()] {
+            std::ostringstream sheetOut, sheetErr;
+            StreamReporter sheetReporter(sheetErr);
+            sheetErr << chosen;
+            const SheetOutcome outcome =
+                MakeSheet(options, settingsFile, settings, sheetReporter, sheetOut, sheetErr);
+            if (outcome == SheetOutcome::Failed)
+                sheetErr << notGenerated;
+            return SheetWorkers::Report{sheetOut.str(), sheetErr.str(), int(outcome)};
+        });
     }
+    workers.Finish();
     if (anyFailed)
         return kExitGenerationFailed;
     if (options.strict && anyClipped)
