@@ -5,8 +5,9 @@
 #    outline 2: letterkiln-cli beside the bare FreeType program that renders, strokes and
 #    writes the same sheet from the font file, and beside the same program finding the
 #    face through fontconfig first;
-# 2. eight sizes made by one run beside the same eight sizes made by eight runs, plain and
-#    with shadow and outline;
+# 2. eight sizes made by one run (its sheets made at once, and with --jobs 1 one after
+#    another) beside the same eight sizes made by eight runs, plain and with shadow and
+#    outline;
 # then the peak memory of a single sheet and of the eight-size run.
 #   bench/process_bench.sh [BUILD_DIR] [RUNS]
 set -euo pipefail
@@ -53,18 +54,20 @@ echo "== eight sizes (${sizes[*]} points): one run beside eight runs ($runs runs
 list="$(IFS=,; echo "${sizes[*]}")"
 for effects in "" "--shadow 2 --outline 2"; do
   args=(-N --warmup 5 --runs "$runs" --export-json many.json --style none
-        -n one "$cli --size $list $effects --out-dir .")
+        -n one "$cli --size $list $effects --out-dir ."
+        -n serial "$cli --size $list $effects --out-dir . --jobs 1")
   for s in "${sizes[@]}"; do
     args+=(-n "size$s" "$cli --size $s $effects --out-dir .")
   done
   hyperfine "${args[@]}" >/dev/null 2>&1
   one="$(mean many.json one)"
+  serial="$(mean many.json serial)"
   separate="$(python3 -c 'import json
 d = json.load(open("many.json"))
-print("%.2f" % (1000 * sum(r["mean"] for r in d["results"] if r["command"] != "one")))')"
-  printf '%-26s one run %7s ms, eight runs %7s ms, ratio %s\n' \
-    "$([ -n "$effects" ] && echo "shadow+outline" || echo plain)" "$one" "$separate" \
-    "$(ratio "$one" "$separate")"
+print("%.2f" % (1000 * sum(r["mean"] for r in d["results"] if r["command"].startswith("size"))))')"
+  printf '%-16s eight runs %7s ms; one run %7s ms (ratio %s), with --jobs 1 %7s ms (ratio %s)\n' \
+    "$([ -n "$effects" ] && echo "shadow+outline" || echo plain)" "$separate" "$one" \
+    "$(ratio "$one" "$separate")" "$serial" "$(ratio "$serial" "$separate")"
 done
 
 echo

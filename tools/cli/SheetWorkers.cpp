@@ -70,8 +70,13 @@ void SheetWorkers::Run(const std::function<Report()>& make)
                 // The worker: its report goes back through the pipe, and it ends without
                 // running anything the parent set up to run at exit (or flushing the
                 // parent's buffered output a second time).
+                // Nothing may unwind out of here into the parent's code.
                 ::close(fds[0]);
-                const bool sent = WriteAll(fds[1], Encode(make()));
+                bool sent = false;
+                try {
+                    sent = WriteAll(fds[1], Encode(make()));
+                } catch (...) {
+                }
                 ::_exit(sent ? 0 : 1);
             }
             ::close(fds[1]);
