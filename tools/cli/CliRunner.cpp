@@ -177,10 +177,11 @@ void PlaceInDirectory(const std::string& dir, FontSheetSettings& settings)
     UpdateDefaultFileNames(settings, SizeFieldText(settings), CurrentWorkingDirectory());
 }
 
-// The font of a sheet, for the lines that name a failure: "DejaVu Sans bold at 12 points".
-std::string FontLabel(const FontSheetSettings& settings)
+// The font of a sheet, for the lines that name a failure: "DejaVu Sans bold at 12 points",
+// with the face as it was asked for.
+std::string FontLabel(const FontRequest& request, const FontSheetSettings& settings)
 {
-    std::string label = settings.m_strFaceName;
+    std::string label = request.face ? *request.face : settings.m_strFaceName;
     if (settings.m_bBold)
         label += " bold";
     if (settings.m_bItalic)
@@ -414,7 +415,7 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
             NoteSameColours(settings, fontErr);
 
         const std::string notGenerated =
-            several ? "letterkiln-cli: " + Printable(FontLabel(settings)) + ": not generated.\n"
+            several ? "letterkiln-cli: " + Printable(FontLabel(requests[i], settings)) + ": not generated.\n"
                     : std::string();
         // Two fonts whose default names are the same ("DejaVu Sans" and "DejaVu Sans Mono"
         // at 12 points are both DejaVu12): the later one would replace the earlier's files.
