@@ -4,9 +4,10 @@ namespace gdi {
 
 namespace {
 
-// Enough for the fonts of a few dialogs and previews; beyond it, unused entries go.
+// Enough for the fonts of a few dialogs and previews; beyond it, unused entries go. A
+// scaled face keeps the hinted outlines of its glyphs, some 150 kB for a Latin face.
 constexpr std::size_t kMaxFaces = 32;
-constexpr std::size_t kMaxScaledFaces = 64;
+constexpr std::size_t kMaxScaledFaces = 16;
 
 } // namespace
 
