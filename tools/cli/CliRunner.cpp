@@ -2,6 +2,7 @@
 
 #include "ClippedNote.h"
 #include "SheetWorkers.h"
+#include "ShippedPalettes.h"
 
 #include "base/FileIdentity.h"
 #include "base/MessageReporter.h"
@@ -193,7 +194,8 @@ void LoadPaletteOption(const CliOptions& options, FontSheetSettings& settings,
                        MessageReporter& reporter, std::ostream& err)
 {
     if (options.paletteFile) {
-        settings.m_strPaletteFile = *options.paletteFile;
+        settings.m_strPaletteFile =
+            ResolvePaletteArgument(*options.paletteFile, ShippedPaletteDirectory());
         // A failure has been reported; generation then says that no palette is chosen.
         const Status loaded = LoadChosenPalette(settings, reporter);
         const std::string trimmed = TrimmedCopy(*options.paletteFile);
