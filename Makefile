@@ -3,7 +3,7 @@ BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test bench clean
+.PHONY: all deps configure build run test bench package clean
 
 all: build
 
@@ -28,6 +28,10 @@ test: build
 bench: build
 	@$(BUILD_DIR)/bench/letterkiln-bench
 	@$(BUILD_DIR)/bench/letterkiln-settings-bench
+
+# The Debian package, $(BUILD_DIR)/letterkiln_<version>_<arch>.deb.
+package: build
+	@cd $(BUILD_DIR) && cpack -G DEB
 
 clean:
 	@rm -rf $(BUILD_DIR)
