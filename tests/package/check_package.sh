@@ -70,12 +70,13 @@ check_tree() {
     fail "the installed palette differs from res/palettes/letterkiln.raw"
 
   # The icons: each size as its name says, scaled from the artwork pixel for pixel.
-  /usr/bin/python3 - "$root/share/icons/hicolor" "$app_id" "$source/res/icons" <<'EOF' || fail "icons"
+  /usr/bin/python3 - "$root/share/icons/hicolor" "$app_id" "$source" <<'EOF' || fail "icons"
 import sys
 from PIL import Image
-sys.path.insert(0, sys.argv[3] + "/../../packaging")
+hicolor, app_id, source = sys.argv[1:4]
+sys.path.insert(0, source + "/packaging")
 from make_icons import parse_xpm
-hicolor, app_id, art = sys.argv[1:4]
+art = source + "/res/icons"
 artwork = {16: parse_xpm(art + "/mainframe16.xpm"), 32: parse_xpm(art + "/mainframe32.xpm")}
 ok = True
 for size, source in ((16, 16), (32, 32), (48, 16), (64, 32)):
@@ -197,11 +198,11 @@ source=$(cd "$(dirname "$0")/../.." && pwd)
 mkdir -p "$tmp/work"
 case $mode in
   install)
-    cmake --install "$build" --prefix "$tmp/root" >/dev/null
+    "${CMAKE:-cmake}" --install "$build" --prefix "$tmp/root" >/dev/null
     root=$tmp/root
     ;;
   deb)
-    cpack --config "$build/CPackConfig.cmake" -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1 || {
+    "${CPACK:-cpack}" --config "$build/CPackConfig.cmake" -B "$tmp/cpack" >"$tmp/cpack.log" 2>&1 || {
       cat "$tmp/cpack.log" >&2
       exit 1
     }
