@@ -12,7 +12,7 @@
 # their validators, the manual pages format without warnings and, like the bash
 # completion, know every option of `letterkiln-cli --help`; the installed letterkiln-cli,
 # run from a folder outside the source tree, makes a sheet with the shipped palette named
-# by its bare file name.
+# by its bare file name; the installed letterkiln starts (and, with no display, says so).
 set -euo pipefail
 
 mode=$1 build=$2 app_id=$3 has_program=$4
@@ -238,9 +238,20 @@ case $mode in
     ;;
 esac
 
+# The installed program loads its libraries and starts; with no display it says so.
+check_program() {
+  local root=$1 err status=0
+  [ "$has_program" = 1 ] || return 0
+  err=$(cd "$tmp/work" && env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM \
+        "$root/bin/letterkiln" 2>&1 >/dev/null) || status=$?
+  [ "$status" = 1 ] || fail "letterkiln without a display gave status $status: '$err'"
+  grep -q "display" <<<"$err" || fail "letterkiln without a display: '$err'"
+}
+
 check_tree "$root"
 check_completion "$root"
 check_cli "$root"
+check_program "$root"
 
 if [ "$failures" -gt 0 ]; then
   echo "$failures check(s) failed" >&2
