@@ -35,8 +35,18 @@ const std::string& AfxGetAppTitle()
 
 std::string FindUserGuide()
 {
+    return FindUserGuideFor(ExecutablePath());
+}
+
+std::string FindUserGuideFor(const std::string& executablePath)
+{
     const QString name = QStringLiteral("README.md");
-    QDir dir = QFileInfo(QString::fromStdString(ExecutablePath())).absoluteDir();
+    QDir dir = QFileInfo(QString::fromStdString(executablePath)).absoluteDir();
+    // An installed program's own guide comes first, so that a README.md of something else
+    // near the program (a home directory above ~/.local/bin) never stands in for it.
+    if (QFileInfo guide(dir.filePath(QStringLiteral(LETTERKILN_GUIDE_FROM_BINDIR)));
+        guide.isFile())
+        return QDir::cleanPath(guide.absoluteFilePath()).toStdString();
     for (int level = 0; level < 4; ++level) {
         if (QFileInfo guide(dir.filePath(name)); guide.isFile())
             return guide.absoluteFilePath().toStdString();

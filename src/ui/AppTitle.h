@@ -14,8 +14,12 @@ std::string AppTitleFromPath(std::string_view path);
 // The title of the running program.
 const std::string& AfxGetAppTitle();
 
-// The user's guide, README.md, beside the executable or up to three folders above it,
-// else in the working directory; empty when there is none.
+// The user's guide, README.md: the one installed with the program (share/doc/letterkiln/
+// of its installation prefix), else beside the executable or up to three folders above
+// it, else in the working directory; empty when there is none.
 std::string FindUserGuide();
+
+// The same search for the executable at executablePath.
+std::string FindUserGuideFor(const std::string& executablePath);
 
 } // namespace ui
