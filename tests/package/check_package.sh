@@ -220,7 +220,7 @@ case $mode in
       grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library"
     done
     if [ "$has_program" = 1 ]; then
-      for library in libqt6widgets6 qt6-qpa-plugins; do
+      for library in libqt6widgets6 libqt6gui6; do
         grep -q "\b$library\b" <<<"$depends" || fail "Depends lacks $library"
       done
     fi
