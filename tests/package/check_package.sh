@@ -179,10 +179,12 @@ check_cli() {
   [ "$(bmp_colour "$work/sheet.bmp" 15)" = ffffff00 ] || fail "palette entry 15 of the sheet"
 
   # A palette of the user's with the same name wins over the shipped one.
-  head -c 768 /dev/zero | tr '\0' '\021' >"$work/letterkiln.raw"
+  # Its entry i is red i, green 0x11, blue 0x22.
+  /usr/bin/python3 -c 'import sys; sys.stdout.buffer.write(bytes(
+      b for i in range(256) for b in (i, 0x11, 0x22)))' >"$work/letterkiln.raw"
   (cd "$work" && "$cli" --font "DejaVu Sans" --size 12 --palette letterkiln.raw \
      --out own.bmp --no-wdl >/dev/null) || fail "letterkiln-cli with a palette of its own"
-  [ "$(bmp_colour "$work/own.bmp" 4)" = 11111100 ] ||
+  [ "$(bmp_colour "$work/own.bmp" 4)" = 22110400 ] ||
     fail "the working directory's letterkiln.raw was not the one used"
 
   # A path is never looked for among the shipped palettes.
