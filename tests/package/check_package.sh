@@ -44,6 +44,11 @@ check_tree() {
     share/doc/letterkiln/copyright
     share/doc/letterkiln/changelog.gz
   )
+  # The guide's pictures, where its links point.
+  local picture
+  for picture in $(grep -o 'docs/[a-z-]*\.png' "$source/README.md" | sort -u); do
+    expected+=("share/doc/letterkiln/$picture")
+  done
   local size
   for size in 16 32 48 64; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")
@@ -135,8 +140,12 @@ EOF
     fail "the completion offers other options than --help lists:"
     diff <(echo "$options") <(echo "$completion_options") >&2 || true
   }
-  local status
-  for status in 0 1 2; do
+  # Likewise every exit status that --help names.
+  local statuses status
+  statuses=$(sed -n '/^Exit status:/,$p' <<<"$help" | tr '\n' ' ' |
+             grep -oE '\b[0-9]+ (when|for|with)\b' | cut -d' ' -f1 | sort -u)
+  [ -n "$statuses" ] || fail "no exit statuses found in --help"
+  for status in $statuses; do
     zcat "$root/share/man/man1/letterkiln-cli.1.gz" |
       sed -n '/^\.SH EXIT STATUS/,/^\.SH/p' | grep -qx "\.B $status" ||
       fail "the manual page's EXIT STATUS has no $status"
