@@ -2,6 +2,7 @@
 
 #include "ui/CDialog.h"
 #include "ui/CWnd.h"
+#include "ui/DialogBuilder.h"
 #include "ui/FileFilter.h"
 #include "ui/LogFontConversion.h"
 
@@ -61,6 +62,7 @@ int QtDesktop::MessageBox(CWnd* owner, const MessageBoxRequest& request)
 {
     QWidget* ownerWidget = OwnerWidget(owner);
     QMessageBox box(ownerWidget);
+    box.setWindowFlags(DialogWindowFlags(DS_MODALFRAME | WS_CAPTION | WS_SYSMENU));
     box.setWindowTitle(ToQt(request.caption));
     box.setText(ToQt(request.text));
     box.setTextFormat(Qt::PlainText);

@@ -63,6 +63,12 @@ TEST(QtDesktop, MessageBoxShowsTheRequestAndReturnsTheButton)
         EXPECT_EQ(box.text(), QStringLiteral("Do you really want to quit?"));
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Letterkiln"));
         EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+        // A plain dialog: a title, a close button, no minimize or maximize button.
+        EXPECT_EQ(box.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_TRUE(box.windowFlags() & Qt::CustomizeWindowHint);
+        EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(box.windowFlags() &
+                     (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));
         ASSERT_NE(box.button(QMessageBox::No), nullptr);
         box.button(QMessageBox::No)->click();
