@@ -37,6 +37,18 @@ std::unique_ptr<gdi::Surface> SurfaceFor(const CRect& client)
     return surface ? std::move(surface) : gdi::Surface::Create(0, 0);
 }
 
+// The image a surface is copied into before it goes to the window. It is kept from one
+// paint to the next: a client area of some hundred kilobytes made afresh on every paint
+// costs a new memory mapping and its page faults each time. Painting runs on the one
+// user-interface thread only.
+QImage& WindowImage(int width, int height)
+{
+    static QImage image;
+    if (image.width() != width || image.height() != height)
+        image = QImage(width, height, QImage::Format_RGB32);
+    return image;
+}
+
 } // namespace
 
 CPaintDC::CPaintDC(CWnd* wnd)
@@ -101,7 +113,7 @@ CPaintDC::~CPaintDC()
     // little-endian platform, exactly a pixel of Format_RGB32, whose top byte must be 0xFF.
     // The rows are copied whole, top row first, and the unused byte is set afterwards.
     static_assert(std::endian::native == std::endian::little);
-    QImage image(s.Width(), s.Height(), QImage::Format_RGB32);
+    QImage& image = WindowImage(s.Width(), s.Height());
     for (std::int32_t y = 0; y < s.Height(); ++y) {
         auto* dst = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
         std::memcpy(dst, s.Row(y), s.Stride());
@@ -112,14 +124,16 @@ CPaintDC::~CPaintDC()
     // device pixels by copying, never by interpolation: the image is enlarged here to the
     // device pixels and drawn as it is.
     const qreal ratio = widget->devicePixelRatioF();
-    if (ratio != 1.0) {
-        image = image.scaled(qRound(s.Width() * ratio), qRound(s.Height() * ratio),
-                             Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        image.setDevicePixelRatio(ratio);
-    }
     QPainter painter(widget);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(m_wnd->ClientOrigin(), image);
+    if (ratio != 1.0) {
+        QImage scaled = image.scaled(qRound(s.Width() * ratio), qRound(s.Height() * ratio),
+                                     Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        painter.drawImage(m_wnd->ClientOrigin(), scaled);
+    } else {
+        painter.drawImage(m_wnd->ClientOrigin(), image);
+    }
 }
 
 } // namespace ui
