@@ -15,6 +15,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -36,9 +38,10 @@ Q_COREAPP_STARTUP_FUNCTION(InstallProbe)
 
 int main(int argc, char** argv)
 {
-    if (!HasDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
-                    std::getenv("QT_QPA_PLATFORM"))) {
-        std::fprintf(stderr, "%s\n", NoDisplayMessage("letterkiln-first-preview").c_str());
+    if (const std::optional<std::string> problem = DisplayProblem(
+            "letterkiln-first-preview", std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+            std::getenv("QT_QPA_PLATFORM"), std::getenv("XDG_SESSION_TYPE"), ProbeWindowSystem)) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }
     ui::RegisterResources(res::ProgramResources());

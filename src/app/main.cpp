@@ -8,6 +8,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <string>
 
 namespace {
 
@@ -17,10 +19,12 @@ CFontSheetApp theApp;
 
 int main(int argc, char** argv)
 {
-    if (!HasDisplay(std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
-                    std::getenv("QT_QPA_PLATFORM"))) {
-        const std::string name = ui::AppTitleFromPath(argc > 0 ? argv[0] : "letterkiln");
-        std::fprintf(stderr, "%s\n", NoDisplayMessage(name).c_str());
+    const std::string name = ui::AppTitleFromPath(argc > 0 ? argv[0] : "letterkiln");
+    if (const std::optional<std::string> problem =
+            DisplayProblem(name, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                           std::getenv("QT_QPA_PLATFORM"), std::getenv("XDG_SESSION_TYPE"),
+                           ProbeWindowSystem)) {
+        std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }
     ui::RegisterResources(res::ProgramResources());

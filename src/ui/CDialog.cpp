@@ -137,16 +137,7 @@ bool CDialog::CreateWindowFromTemplate()
     m_dialog = new DialogWidget(owner);
     Attach(m_dialog, m_template->id, m_parent);
 
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
-    if (m_template->style & WS_CAPTION)
-        flags |= Qt::WindowTitleHint;
-    if (m_template->style & WS_SYSMENU)
-        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
-    if (m_template->style & WS_MINIMIZEBOX)
-        flags |= Qt::WindowMinimizeButtonHint;
-    if (m_template->style & WS_MAXIMIZEBOX)
-        flags |= Qt::WindowMaximizeButtonHint;
-    m_dialog->setWindowFlags(flags);
+    m_dialog->setWindowFlags(DialogWindowFlags(m_template->style));
     m_dialog->setWindowModality(Qt::ApplicationModal);
     m_dialog->setWindowTitle(QString::fromUtf8(m_template->caption ? m_template->caption : ""));
 

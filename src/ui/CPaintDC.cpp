@@ -7,6 +7,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include <bit>
+#include <cstdint>
 #include <cstring>
 
 namespace ui {
@@ -35,6 +37,18 @@ std::unique_ptr<gdi::Surface> SurfaceFor(const CRect& client)
     return surface ? std::move(surface) : gdi::Surface::Create(0, 0);
 }
 
+// The image a surface is copied into before it goes to the window. It is kept from one
+// paint to the next: a client area of some hundred kilobytes made afresh on every paint
+// costs a new memory mapping and its page faults each time. Painting runs on the one
+// user-interface thread only.
+QImage& WindowImage(int width, int height)
+{
+    static QImage image;
+    if (image.width() != width || image.height() != height)
+        image = QImage(width, height, QImage::Format_RGB32);
+    return image;
+}
+
 } // namespace
 
 CPaintDC::CPaintDC(CWnd* wnd)
@@ -50,13 +64,16 @@ CPaintDC::CPaintDC(CWnd* wnd)
 void CPaintDC::EraseBackground()
 {
     gdi::Surface& s = *m_surface;
+    if (s.Width() == 0 || s.Height() == 0)
+        return;
+    // One row is filled pixel by pixel; the others are copies of it.
     const std::uint8_t bgr[4] = {gdi::GetBValue(m_background), gdi::GetGValue(m_background),
                                  gdi::GetRValue(m_background), 0};
-    for (std::int32_t y = 0; y < s.Height(); ++y) {
-        std::uint8_t* row = s.Row(y);
-        for (std::int32_t x = 0; x < s.Width(); ++x)
-            std::memcpy(row + std::size_t(x) * 4, bgr, 4);
-    }
+    std::uint8_t* first = s.Row(0);
+    for (std::int32_t x = 0; x < s.Width(); ++x)
+        std::memcpy(first + std::size_t(x) * 4, bgr, 4);
+    for (std::int32_t y = 1; y < s.Height(); ++y)
+        std::memcpy(s.Row(y), first, s.Stride());
 }
 
 void CPaintDC::DrawIcon(int x, int y, HICON icon)
@@ -92,27 +109,31 @@ CPaintDC::~CPaintDC()
     const gdi::Surface& s = *m_surface;
     if (s.Width() == 0 || s.Height() == 0)
         return;
-    QImage image(s.Width(), s.Height(), QImage::Format_RGB32);
+    // A surface pixel is the bytes blue, green, red and one unused: in memory, on this
+    // little-endian platform, exactly a pixel of Format_RGB32, whose top byte must be 0xFF.
+    // The rows are copied whole, top row first, and the unused byte is set afterwards.
+    static_assert(std::endian::native == std::endian::little);
+    QImage& image = WindowImage(s.Width(), s.Height());
     for (std::int32_t y = 0; y < s.Height(); ++y) {
-        const std::uint8_t* src = s.Row(y);
-        auto* dst = reinterpret_cast<QRgb*>(image.scanLine(y));
-        for (std::int32_t x = 0; x < s.Width(); ++x) {
-            const std::uint8_t* px = src + std::size_t(x) * 4;
-            dst[x] = qRgb(px[2], px[1], px[0]);
-        }
+        auto* dst = reinterpret_cast<std::uint32_t*>(image.scanLine(y));
+        std::memcpy(dst, s.Row(y), s.Stride());
+        for (std::int32_t x = 0; x < s.Width(); ++x)
+            dst[x] |= 0xFF000000u;
     }
     // A surface pixel is one logical pixel. On a scaled display it becomes a block of
     // device pixels by copying, never by interpolation: the image is enlarged here to the
     // device pixels and drawn as it is.
     const qreal ratio = widget->devicePixelRatioF();
-    if (ratio != 1.0) {
-        image = image.scaled(qRound(s.Width() * ratio), qRound(s.Height() * ratio),
-                             Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        image.setDevicePixelRatio(ratio);
-    }
     QPainter painter(widget);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    painter.drawImage(m_wnd->ClientOrigin(), image);
+    if (ratio != 1.0) {
+        QImage scaled = image.scaled(qRound(s.Width() * ratio), qRound(s.Height() * ratio),
+                                     Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        scaled.setDevicePixelRatio(ratio);
+        painter.drawImage(m_wnd->ClientOrigin(), scaled);
+    } else {
+        painter.drawImage(m_wnd->ClientOrigin(), image);
+    }
 }
 
 } // namespace ui

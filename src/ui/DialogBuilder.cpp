@@ -162,6 +162,22 @@ gdi::LOGFONT TemplateLogFont(const DialogTemplate& tmpl)
     return lf;
 }
 
+Qt::WindowFlags DialogWindowFlags(std::uint32_t style)
+{
+    // CustomizeWindowHint: the hints below are all the title bar gets, none of a
+    // platform's defaults.
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint;
+    if (style & WS_CAPTION)
+        flags |= Qt::WindowTitleHint;
+    if (style & WS_SYSMENU)
+        flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    if (style & WS_MINIMIZEBOX)
+        flags |= Qt::WindowMinimizeButtonHint;
+    if (style & WS_MAXIMIZEBOX)
+        flags |= Qt::WindowMaximizeButtonHint;
+    return flags;
+}
+
 std::vector<int> GroupNumbers(std::span<const ControlTemplate> controls)
 {
     std::vector<int> groups;

@@ -30,6 +30,12 @@ QRect DialogUnitsToPixels(const DialogBaseUnits& units, int x, int y, int cx, in
 // actually found, the height that of the template's point size, weight 0.
 gdi::LOGFONT TemplateLogFont(const DialogTemplate& tmpl);
 
+// The window flags of a dialog with the template style: a dialog window whose title bar
+// holds only what the style names (caption; system menu and close button; minimize and
+// maximize buttons only with their boxes). Message boxes take those of a captioned
+// dialog with a system menu.
+Qt::WindowFlags DialogWindowFlags(std::uint32_t style);
+
 // For each control, the number of the group it lies in: a group starts at a control with
 // WS_GROUP and runs up to the next one.
 std::vector<int> GroupNumbers(std::span<const ControlTemplate> controls);

@@ -1,7 +1,9 @@
 #include "ui/LogFontConversion.h"
 
+#include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QStringList>
 
 #include <algorithm>
 #include <cmath>
@@ -85,6 +87,30 @@ QFont LogFontToQFont(const gdi::LOGFONT& lf)
     return font;
 }
 
+QString FamilyWithoutFoundry(const QString& family)
+{
+    if (!family.endsWith(u']'))
+        return family;
+    const qsizetype open = family.lastIndexOf(QStringLiteral(" ["));
+    return open > 0 ? family.left(open) : family;
+}
+
+QFont ChooserFont(const gdi::LOGFONT& lf)
+{
+    QFont font = LogFontToQFont(lf);
+    const int tenths = PointSizeTenths(font);
+    if (tenths > 0)
+        font.setPointSizeF(tenths / 10.0);
+    // Without a style name a chooser looks for "Normal", "Regular" or "Italic" among the
+    // face's style names, and takes the first it lists when there is none of them.
+    const QFontInfo found(font);
+    if (QFontDatabase::styles(found.family()).contains(found.styleName())) {
+        font.setFamily(found.family());
+        font.setStyleName(found.styleName());
+    }
+    return font;
+}
+
 int PointSizeTenths(const QFont& font)
 {
     if (font.pointSizeF() > 0)
@@ -131,7 +157,8 @@ gdi::LOGFONT QFontToLogFont(const QFont& font, const gdi::LOGFONT* carry)
             lf.lfQuality = gdi::ANTIALIASED_QUALITY;
     }
 
-    const std::string face = CutFaceName(font.family().toUtf8().toStdString());
+    const std::string face =
+        CutFaceName(FamilyWithoutFoundry(font.family()).toUtf8().toStdString());
     std::memset(lf.lfFaceName, 0, sizeof lf.lfFaceName);
     std::memcpy(lf.lfFaceName, face.data(), face.size());
     return lf;

@@ -22,6 +22,16 @@ QFont LogFontToQFont(const gdi::LOGFONT& logFont);
 // from normal weight and variable pitch.
 gdi::LOGFONT QFontToLogFont(const QFont& font, const gdi::LOGFONT* carry);
 
+// The font a font chooser opens on for the description: its face as Qt's font list names
+// it, the style name of the face that the description's weight and slant find there (so
+// that a chooser listing styles by name, "Book", "Oblique", selects that face), and its
+// size in points to a tenth.
+QFont ChooserFont(const gdi::LOGFONT& logFont);
+
+// A family as Qt's font list names it, "Family [Foundry]" where several foundries make
+// one, without the foundry: the face name a description carries.
+QString FamilyWithoutFoundry(const QString& family);
+
 // The font's size in tenths of a point, rounded.
 int PointSizeTenths(const QFont& font);
 

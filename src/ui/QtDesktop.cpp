@@ -2,6 +2,7 @@
 
 #include "ui/CDialog.h"
 #include "ui/CWnd.h"
+#include "ui/DialogBuilder.h"
 #include "ui/FileFilter.h"
 #include "ui/LogFontConversion.h"
 
@@ -14,6 +15,9 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
+
+#include <cstring>
+#include <string_view>
 
 namespace ui {
 namespace {
@@ -58,6 +62,7 @@ int QtDesktop::MessageBox(CWnd* owner, const MessageBoxRequest& request)
 {
     QWidget* ownerWidget = OwnerWidget(owner);
     QMessageBox box(ownerWidget);
+    box.setWindowFlags(DialogWindowFlags(DS_MODALFRAME | WS_CAPTION | WS_SYSMENU));
     box.setWindowTitle(ToQt(request.caption));
     box.setText(ToQt(request.text));
     box.setTextFormat(Qt::PlainText);
@@ -113,13 +118,10 @@ std::optional<Desktop::FontChoice> QtDesktop::ChooseFont(CWnd* owner, const Font
     if (request.fixedPitchOnly)
         options |= QFontDialog::MonospacedFonts;
     dialog.setOptions(options);
+    QFont shown;
     if (request.initial) {
-        // The dialog works in points; start it from the description's size.
-        QFont start = LogFontToQFont(*request.initial);
-        const int tenths = PointSizeTenths(start);
-        if (tenths > 0)
-            start.setPointSizeF(tenths / 10.0);
-        dialog.setCurrentFont(start);
+        dialog.setCurrentFont(ChooserFont(*request.initial));
+        shown = dialog.currentFont();
     }
     const bool accepted = dialog.exec() == QDialog::Accepted;
     Reactivate(ownerWidget);
@@ -128,7 +130,21 @@ std::optional<Desktop::FontChoice> QtDesktop::ChooseFont(CWnd* owner, const Font
     const QFont chosen = dialog.selectedFont();
     FontChoice choice;
     if (request.initial) {
-        gdi::LOGFONT carry = *request.initial;
+        const gdi::LOGFONT& initial = *request.initial;
+        // The font the dialog opened on, taken as it stood: the description itself. The
+        // dialog offers whole points and the face's own styles only, so converting its
+        // font back would turn 10.5 points into 11, or a weight of 600 into the face's
+        // Bold, when the user changed nothing.
+        const QString initialFace =
+            QString::fromUtf8(initial.lfFaceName, qsizetype(strnlen(initial.lfFaceName,
+                                                                    gdi::LF_FACESIZE)));
+        if (chosen == shown &&
+            FamilyWithoutFoundry(chosen.family()).compare(initialFace, Qt::CaseInsensitive) == 0) {
+            choice.logFont = initial;
+            choice.pointSizeTenths = PointSizeTenths(LogFontToQFont(initial));
+            return choice;
+        }
+        gdi::LOGFONT carry = initial;
         // The pitch and family of another face say nothing about the chosen one.
         if (QFontToLogFont(chosen, &carry).lfFaceName != std::string_view(carry.lfFaceName))
             carry.lfPitchAndFamily = 0;

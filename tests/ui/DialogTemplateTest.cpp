@@ -80,3 +80,49 @@ TEST(DialogTemplate, GroupsRunFromOneGroupStyleToTheNext)
 }
 
 } // namespace
+
+namespace {
+
+// The title bar holds what the template style names and nothing a platform adds: no
+// minimize or maximize button without its box.
+TEST(DialogTemplate, WindowFlagsFollowTheStyle)
+{
+    using ui::DialogWindowFlags;
+    constexpr Qt::WindowFlags kButtons = Qt::WindowMinimizeButtonHint |
+                                         Qt::WindowMaximizeButtonHint |
+                                         Qt::WindowCloseButtonHint;
+    const struct {
+        std::uint32_t style;
+        Qt::WindowFlags hints;  // of the title-bar hints, those set
+    } cases[] = {
+        {ui::DS_MODALFRAME | ui::WS_CAPTION | ui::WS_SYSMENU | ui::WS_EX_APPWINDOW,
+         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint},
+        {ui::WS_CAPTION, Qt::WindowTitleHint},
+        {ui::WS_CAPTION | ui::WS_SYSMENU | ui::WS_MINIMIZEBOX,
+         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+             Qt::WindowMinimizeButtonHint},
+        {ui::WS_CAPTION | ui::WS_SYSMENU | ui::WS_MAXIMIZEBOX,
+         Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+             Qt::WindowMaximizeButtonHint},
+    };
+    for (const auto& c : cases) {
+        const Qt::WindowFlags flags = DialogWindowFlags(c.style);
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog) << c.style;
+        EXPECT_TRUE(flags & Qt::CustomizeWindowHint) << c.style;
+        EXPECT_EQ(flags & (kButtons | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                           Qt::WindowContextHelpButtonHint | Qt::WindowShadeButtonHint),
+                  c.hints)
+            << c.style;
+    }
+
+    // The dialog's window carries them.
+    uitest::TestDesktop desktop;
+    ui::CDialog dialog(&kTemplate);
+    ASSERT_TRUE(dialog.BeginModal());
+    EXPECT_EQ(dialog.GetDialogWidget()->windowFlags(), DialogWindowFlags(kTemplate.style));
+    EXPECT_FALSE(dialog.GetDialogWidget()->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    dialog.DestroyWindow();
+}
+
+} // namespace

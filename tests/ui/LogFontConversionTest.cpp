@@ -91,6 +91,53 @@ TEST(LogFontConversion, QtFontToDescriptionAndSize)
     EXPECT_EQ(p.lfPitchAndFamily & 0x3, gdi::VARIABLE_PITCH);
 }
 
+TEST(LogFontConversion, ChooserFontNamesTheStyleOfTheFaceFound)
+{
+    // DejaVu names its faces "Book" and "Oblique": a chooser that looks for "Normal" or
+    // "Regular" finds neither and would take whatever style it lists first.
+    const struct {
+        const char* face;
+        std::int32_t weight;
+        std::uint8_t italic;
+        const char* style;
+    } cases[] = {
+        {"DejaVu Sans", 400, 0, "Book"},          {"DejaVu Sans", 0, 0, "Book"},
+        {"DejaVu Sans", 700, 0, "Bold"},          {"DejaVu Sans", 400, 1, "Oblique"},
+        {"DejaVu Sans", 700, 1, "Bold Oblique"},  {"DejaVu Serif", 400, 0, "Book"},
+        {"DejaVu Serif", 400, 255, "Italic"},     {"DejaVu Serif", 700, 1, "Bold Italic"},
+        {"DejaVu Sans Mono", 400, 0, "Book"},
+    };
+    for (const auto& c : cases) {
+        const QFont font = ChooserFont(Description(c.face, -16, c.weight, c.italic, 0));
+        SCOPED_TRACE(std::string(c.face) + " " + std::to_string(c.weight) + " " +
+                     std::to_string(c.italic));
+        EXPECT_EQ(font.family(), QString::fromUtf8(c.face));
+        EXPECT_EQ(font.styleName(), QString::fromUtf8(c.style));
+        EXPECT_DOUBLE_EQ(font.pointSizeF(), 12.0);
+        // And back: the chooser's font gives the description's face, weight and slant.
+        const gdi::LOGFONT back = QFontToLogFont(font, nullptr);
+        EXPECT_STREQ(back.lfFaceName, c.face);
+        EXPECT_EQ(back.lfWeight, c.weight == 0 ? 400 : c.weight);
+        EXPECT_EQ(back.lfItalic != 0, c.italic != 0);
+        EXPECT_EQ(back.lfHeight, -16);
+    }
+    // A size between whole points stays to the tenth: 14 px is 10.5 points.
+    EXPECT_DOUBLE_EQ(ChooserFont(Description("DejaVu Sans", -14, 400, 0, 0)).pointSizeF(), 10.5);
+}
+
+TEST(LogFontConversion, TheFoundryOfQtsFontListIsNotPartOfTheFaceName)
+{
+    // Where several foundries make a family, Qt's font list and its chooser name it
+    // "Family [Foundry]"; the font catalogue knows no face of that name.
+    EXPECT_EQ(FamilyWithoutFoundry(QStringLiteral("Nimbus Sans [urw]")), QStringLiteral("Nimbus Sans"));
+    EXPECT_EQ(FamilyWithoutFoundry(QStringLiteral("Nimbus Sans [URW ]")), QStringLiteral("Nimbus Sans"));
+    EXPECT_EQ(FamilyWithoutFoundry(QStringLiteral("DejaVu Sans")), QStringLiteral("DejaVu Sans"));
+    EXPECT_EQ(FamilyWithoutFoundry(QStringLiteral("[Bracketed]")), QStringLiteral("[Bracketed]"));
+    QFont font(QStringLiteral("Nimbus Sans [urw]"));
+    font.setPointSize(12);
+    EXPECT_STREQ(QFontToLogFont(font, nullptr).lfFaceName, "Nimbus Sans");
+}
+
 TEST(LogFontConversion, PositiveHeightIsTheCellHeight)
 {
     const QFont font = LogFontToQFont(Description("DejaVu Sans", 20, 400, 0, 0));

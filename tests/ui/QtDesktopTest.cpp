@@ -10,7 +10,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QFontDatabase>
 #include <QFontDialog>
+#include <QLineEdit>
+#include <QListView>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -19,6 +22,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 
 namespace {
@@ -59,6 +63,12 @@ TEST(QtDesktop, MessageBoxShowsTheRequestAndReturnsTheButton)
         EXPECT_EQ(box.text(), QStringLiteral("Do you really want to quit?"));
         EXPECT_EQ(box.windowTitle(), QStringLiteral("Letterkiln"));
         EXPECT_EQ(box.icon(), QMessageBox::NoIcon);
+        // A plain dialog: a title, a close button, no minimize or maximize button.
+        EXPECT_EQ(box.windowFlags() & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_TRUE(box.windowFlags() & Qt::CustomizeWindowHint);
+        EXPECT_TRUE(box.windowFlags() & Qt::WindowCloseButtonHint);
+        EXPECT_FALSE(box.windowFlags() &
+                     (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
         EXPECT_EQ(box.defaultButton(), box.button(QMessageBox::Yes));
         ASSERT_NE(box.button(QMessageBox::No), nullptr);
         box.button(QMessageBox::No)->click();
@@ -154,6 +164,109 @@ TEST(QtDesktop, FontChooserIsLimitedToFixedPitchOnRequestAndHandsBackTheDescript
         d.reject();
     });
     EXPECT_FALSE(desktop.ChooseFont(&owner, request));
+}
+
+// What the font dialog shows as chosen, as the user sees it: the family and the style
+// selected in their lists, and the size in its field (the size list holds only common
+// sizes), joined by "/".
+std::string ShownChoice(const QFontDialog& d)
+{
+    const QList<QListView*> lists = d.findChildren<QListView*>();
+    const QList<QLineEdit*> edits = d.findChildren<QLineEdit*>();
+    if (lists.size() < 2 || edits.size() < 3)
+        return "(not a font dialog's layout)";
+    return (lists[0]->currentIndex().data().toString() + '/' +
+            lists[1]->currentIndex().data().toString() + '/' + edits[2]->text())
+        .toStdString();
+}
+
+gdi::LOGFONT Described(const char* face, std::int32_t height, std::int32_t weight,
+                       std::uint8_t italic)
+{
+    gdi::LOGFONT lf;
+    lf.lfHeight = height;
+    lf.lfWeight = weight;
+    lf.lfItalic = italic;
+    lf.lfCharSet = gdi::ANSI_CHARSET;
+    lf.lfPitchAndFamily = gdi::VARIABLE_PITCH | gdi::FF_SWISS;
+    std::strcpy(lf.lfFaceName, face);
+    return lf;
+}
+
+TEST(QtDesktop, FontChooserOpensOnTheDescribedFaceStyleAndSize)
+{
+    QtDesktop desktop;
+    CWnd owner;
+    const struct {
+        gdi::LOGFONT start;
+        const char* style;
+        const char* size;
+        int tenths;
+    } cases[] = {
+        {Described("DejaVu Sans", -16, 400, 0), "Book", "12", 120},
+        {Described("DejaVu Sans", -16, 700, 0), "Bold", "12", 120},
+        {Described("DejaVu Sans", -16, 400, 1), "Oblique", "12", 120},
+        {Described("DejaVu Sans", -16, 700, 1), "Bold Oblique", "12", 120},
+        {Described("DejaVu Serif", -20, 0, 0), "Book", "15", 150},
+        {Described("DejaVu Serif", -20, 400, 1), "Italic", "15", 150},
+        {Described("DejaVu Serif", -20, 700, 1), "Bold Italic", "15", 150},
+        // Whole points only in the dialog; the description is kept to the tenth.
+        {Described("DejaVu Sans", -14, 400, 0), "Book", "11", 105},
+        // No face of weight 600: the dialog shows Bold, the description keeps 600.
+        {Described("DejaVu Sans", -16, 600, 0), "Bold", "12", 120},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.start.lfFaceName) + " " + std::to_string(c.start.lfHeight) +
+                     " " + std::to_string(c.start.lfWeight) + " " +
+                     std::to_string(c.start.lfItalic));
+        std::string shown;
+        QFont sample;
+        WhenOpen<QFontDialog>([&](QFontDialog& d) {
+            shown = ShownChoice(d);
+            sample = d.currentFont();
+            d.accept();
+        });
+        const std::optional<Desktop::FontChoice> choice =
+            desktop.ChooseFont(&owner, {c.start, false});
+        EXPECT_EQ(shown, std::string(c.start.lfFaceName) + '/' + c.style + '/' + c.size);
+        EXPECT_EQ(sample.italic(), c.start.lfItalic != 0);
+        EXPECT_EQ(sample.styleName().toStdString(), c.style);
+        // OK on what the dialog opened on hands back the description unchanged.
+        ASSERT_TRUE(choice);
+        EXPECT_EQ(std::memcmp(&choice->logFont, &c.start, sizeof c.start), 0);
+        EXPECT_EQ(choice->pointSizeTenths, c.tenths);
+    }
+}
+
+TEST(QtDesktop, FontChooserHandsBackTheStyleThatWasPicked)
+{
+    QtDesktop desktop;
+    CWnd owner;
+    const struct {
+        const char* style;
+        std::int32_t weight;
+        std::uint8_t italic;
+    } picks[] = {{"Oblique", 400, 1}, {"Bold", 700, 0}, {"Bold Oblique", 700, 1}, {"Book", 400, 0}};
+    for (const auto& pick : picks) {
+        SCOPED_TRACE(pick.style);
+        // Starting from another style, or size, so that the pick is a change.
+        const gdi::LOGFONT start = Described("DejaVu Sans", -21, pick.weight == 700 ? 400 : 700,
+                                             pick.italic ? 0 : 1);
+        WhenOpen<QFontDialog>([&](QFontDialog& d) {
+            d.setCurrentFont(QFontDatabase::font(QStringLiteral("DejaVu Sans"),
+                                                 QString::fromUtf8(pick.style), 12));
+            EXPECT_EQ(ShownChoice(d), std::string("DejaVu Sans/") + pick.style + "/12");
+            d.accept();
+        });
+        const std::optional<Desktop::FontChoice> choice = desktop.ChooseFont(&owner, {start, false});
+        ASSERT_TRUE(choice);
+        EXPECT_STREQ(choice->logFont.lfFaceName, "DejaVu Sans");
+        EXPECT_EQ(choice->logFont.lfWeight, pick.weight);
+        EXPECT_EQ(choice->logFont.lfItalic, pick.italic);
+        EXPECT_EQ(choice->logFont.lfHeight, -16);
+        EXPECT_EQ(choice->pointSizeTenths, 120);
+        EXPECT_EQ(choice->logFont.lfCharSet, gdi::ANSI_CHARSET);  // carried
+    }
 }
 
 constexpr ControlTemplate kModalControls[] = {
