@@ -10,6 +10,7 @@
 #include "sheet/FontChoice.h"
 #include "sheet/FontMetrics.h"
 
+#include <QGuiApplication>
 #include <QTest>
 
 #include <cstring>
@@ -325,6 +326,7 @@ TEST_F(MainDialogTest, InitInstanceRunsTheMainDialogAndEndsTheProgram)
     desktop.AnswerMessageBox(IDYES);
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(wasMainWindow);
+    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), LETTERKILN_APP_ID);
     EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
 }
 
