@@ -37,10 +37,10 @@ def parse_xpm(path):
         raise ValueError(f"{path}: {len(strings)} strings, expected {1 + ncolors + height}")
     colors = {}
     for line in strings[1:1 + ncolors]:
-        key, spec = line[:cpp], line[cpp:].split()
-        if "c" not in spec or spec.index("c") + 1 >= len(spec):
+        key, colour_def = line[:cpp], line[cpp:].split()
+        if "c" not in colour_def or colour_def.index("c") + 1 >= len(colour_def):
             raise ValueError(f"{path}: colour {key!r} has no 'c' value")
-        value = spec[spec.index("c") + 1]
+        value = colour_def[colour_def.index("c") + 1]
         if value.lower() == "none":
             colors[key] = (0, 0, 0, 0)
         elif value.startswith("#") and len(value) == 7:
