@@ -1,6 +1,7 @@
-// GoogleTest main of the viewer tests: the widgets need a QApplication, headless here
-// (the tests run with QT_QPA_PLATFORM=offscreen), and the viewer its template from the
-// program's resources.
+// GoogleTest main of the program's suites (app, picker, viewer): the widgets need a
+// QApplication, headless here (the tests run with QT_QPA_PLATFORM=offscreen), and the
+// dialogs find their templates in the program's resources, registered as the application
+// registers them at start.
 
 #include "res/Resources.h"
 #include "ui/ResourceTable.h"
