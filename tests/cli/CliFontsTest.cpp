@@ -1,6 +1,6 @@
 // letterkiln-cli runs that make several sheets, list the fonts, and name the characters
 // that reach beyond their cells.
-#include "CliRunner.h"
+#include "CliTestSupport.h"
 #include "ClippedNote.h"
 
 #include "gdi/GdiTypes.h"
@@ -18,20 +18,9 @@
 
 namespace {
 
-const std::string kPalette = std::string(LK_SOURCE_DIR) + "/res/palettes/letterkiln.raw";
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCliWith(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int status = CliMain(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using clitest::CliRun;
+using clitest::kPalette;
+using clitest::RunCliWith;
 
 // A run from no settings file with the shipped palette, a shadow and an outline, and more.
 std::vector<std::string> Args(const ScratchDir& dir, std::vector<std::string> more)

@@ -1,5 +1,5 @@
 #include "CliOptions.h"
-#include "CliRunner.h"
+#include "CliTestSupport.h"
 #include "sheet/FontSheetSettings.h"
 
 #include "support/ScratchDir.h"
@@ -16,20 +16,9 @@
 
 namespace {
 
-const std::string kPalette = std::string(LK_SOURCE_DIR) + "/res/palettes/letterkiln.raw";
-
-struct CliRun {
-    int status;
-    std::string out;
-    std::string err;
-};
-
-CliRun RunCliWith(const std::vector<std::string>& args)
-{
-    std::ostringstream out, err;
-    const int status = CliMain(args, out, err);
-    return {status, out.str(), err.str()};
-}
+using clitest::CliRun;
+using clitest::kPalette;
+using clitest::RunCliWith;
 
 // Arguments that generate a 128-character sheet of DejaVu Sans into dir.
 std::vector<std::string> Basic(const ScratchDir& dir, std::vector<std::string> more = {})
