@@ -9,25 +9,10 @@ set -euo pipefail
 build="$(cd "${1:-build}" && pwd)"
 runs="${2:-100}"
 root="$(cd "$(dirname "$0")/.." && pwd)"
-source "$root/tests/e2e/xsession.sh"
+source "$root/tests/e2e/program_session.sh"
 
-work="$(mktemp -d)"
-trap 'xs_stop; rm -rf "$work"' EXIT
-cat >"$work/Letterkiln.ini" <<INI
-[RESOURCES]
-PALETTEFILE=$root/res/palettes/letterkiln.raw
-SCOLOR=8
-OCOLOR=4
-FGCOLOR=15
-BGCOLOR=0
-USESHADOW=1
-USEOUTLINE=1
-SHADOWSIZE=2
-OUTLINESIZE=2
-FACENAME=DejaVu Sans
-HEIGHT=-16
-WEIGHT=400
-INI
+lk_begin startup
+lk_settings "$work/Letterkiln.ini" "$root"
 
 xs_start 1600x1200
 cd "$work"

@@ -12,19 +12,9 @@ cli="$(realpath "$2")"
 source_dir="$(realpath "$3")"
 shots="${4:-}"
 here="$(dirname "$(realpath "$0")")"
-source "$here/xsession.sh"
+source "$here/program_session.sh"
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/letterkiln-e2e.XXXXXX")"
-app_pid=""
-cleanup() {
-  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-    kill "$app_pid" 2>/dev/null
-    wait "$app_pid" 2>/dev/null || true
-  fi
-  xs_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+lk_begin e2e
 
 shot() {
   [ -n "$shots" ] || return 0
@@ -40,23 +30,7 @@ fail() {
 }
 
 mkdir -p "$work/run" "$work/cli"
-cat >"$work/run/Letterkiln.ini" <<INI
-[RESOURCES]
-PALETTEFILE=$source_dir/res/palettes/letterkiln.raw
-SCOLOR=8
-OCOLOR=4
-FGCOLOR=15
-BGCOLOR=0
-USESHADOW=1
-USEOUTLINE=1
-SHADOWSIZE=2
-OUTLINESIZE=1
-GENWDL=1
-FORMAT=1
-FACENAME=DejaVu Sans
-HEIGHT=-16
-WEIGHT=400
-INI
+lk_settings "$work/run/Letterkiln.ini" "$source_dir" OUTLINESIZE=1 GENWDL=1 FORMAT=1
 cp "$work/run/Letterkiln.ini" "$work/cli/Letterkiln.ini"
 cp "$work/run/Letterkiln.ini" "$work/start.ini"
 

@@ -12,23 +12,9 @@ shots="${3:-}"
 here="$(dirname "$(realpath "$0")")"
 # Debian's Python, which has PIL (python3-pil of scripts/deps).
 python=/usr/bin/python3
-source "$here/xsession.sh"
+source "$here/program_session.sh"
 
-work="$(mktemp -d "${TMPDIR:-/tmp}/letterkiln-scale.XXXXXX")"
-app_pid=""
-stop_program() {
-  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
-    kill "$app_pid" 2>/dev/null
-    wait "$app_pid" 2>/dev/null || true
-  fi
-  app_pid=""
-}
-cleanup() {
-  stop_program
-  xs_stop
-  rm -rf "$work"
-}
-trap cleanup EXIT
+lk_begin scale
 
 fail() {
   echo "FAIL: $*" >&2
@@ -39,21 +25,7 @@ fail() {
 # 4 red, 8 dark grey.
 background="200,48,200"
 characters="255,255,255"
-cat >"$work/Letterkiln.ini" <<INI
-[RESOURCES]
-PALETTEFILE=$source_dir/res/palettes/letterkiln.raw
-SCOLOR=8
-OCOLOR=4
-FGCOLOR=15
-BGCOLOR=252
-USESHADOW=1
-USEOUTLINE=1
-SHADOWSIZE=2
-OUTLINESIZE=1
-FACENAME=DejaVu Sans
-HEIGHT=-21
-WEIGHT=400
-INI
+lk_settings "$work/Letterkiln.ini" "$source_dir" BGCOLOR=252 OUTLINESIZE=1 HEIGHT=-21
 
 xs_start 2400x1800
 
@@ -70,7 +42,7 @@ picture() {
   main="$(xs_wait_window '^Letterkiln$')" || fail "the main window did not appear at scale $scale"
   # Pictures are taken until one shows the painted preview.
   xs_poll shows_preview "$main" "$out" || fail "the preview at scale $scale was never painted"
-  stop_program
+  lk_stop_program
   xs_poll xs_window_gone '^Letterkiln$' "$main" || fail "the window at scale $scale stayed"
   if [ -n "$shots" ]; then
     mkdir -p "$shots"

@@ -1,0 +1,58 @@
+# What the end-to-end tests and the start-up benchmark share beside the X session: a
+# scratch directory that goes with the session, the program run in the background and
+# ended at the latest with it, and the start settings file. Source it (it sources
+# xsession.sh), then:
+#   lk_begin NAME              makes the scratch directory $work (letterkiln-NAME.XXXXXX
+#                              in TMPDIR) and sets the EXIT trap that ends the program,
+#                              the X session and removes $work
+#   lk_stop_program            ends the program whose id is in $app_pid, if it still runs
+#   lk_settings FILE SOURCE_DIR [KEY=VALUE...]
+#                              writes a start settings file: the shipped palette of
+#                              SOURCE_DIR, shadow colour 8, outline 4, characters 15 on 0,
+#                              shadow 2 and outline 2 on, DejaVu Sans at 16 pixels; each
+#                              KEY=VALUE replaces that key's value or adds the key
+
+source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
+
+work=""
+app_pid=""
+
+lk_stop_program() {
+  if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then
+    kill "$app_pid" 2>/dev/null
+    wait "$app_pid" 2>/dev/null || true
+  fi
+  app_pid=""
+}
+
+lk_cleanup() {
+  lk_stop_program
+  xs_stop
+  [ -n "$work" ] && rm -rf "$work"
+  work=""
+}
+
+lk_begin() {
+  work="$(mktemp -d "${TMPDIR:-/tmp}/letterkiln-$1.XXXXXX")"
+  trap lk_cleanup EXIT
+}
+
+lk_settings() {
+  local file="$1" source_dir="$2"
+  shift 2
+  local -a keys=(PALETTEFILE SCOLOR OCOLOR FGCOLOR BGCOLOR USESHADOW USEOUTLINE SHADOWSIZE
+    OUTLINESIZE FACENAME HEIGHT WEIGHT)
+  local -A value=([PALETTEFILE]="$source_dir/res/palettes/letterkiln.raw" [SCOLOR]=8
+    [OCOLOR]=4 [FGCOLOR]=15 [BGCOLOR]=0 [USESHADOW]=1 [USEOUTLINE]=1 [SHADOWSIZE]=2
+    [OUTLINESIZE]=2 [FACENAME]="DejaVu Sans" [HEIGHT]=-16 [WEIGHT]=400)
+  local pair key
+  for pair in "$@"; do
+    key="${pair%%=*}"
+    [ -n "${value[$key]+set}" ] || keys+=("$key")
+    value[$key]="${pair#*=}"
+  done
+  {
+    echo "[RESOURCES]"
+    for key in "${keys[@]}"; do echo "$key=${value[$key]}"; done
+  } >"$file"
+}
