@@ -16,7 +16,6 @@
 #include <QMouseEvent>
 #include <QRadioButton>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -238,30 +237,7 @@ TEST_F(ControlsTest, UpDownWriteNotifiesTheDialogOnlyWhenTheValueChanges)
     EXPECT_EQ(dialog.m_spinShadow.GetPos(), 1);
 }
 
-QStyleOptionSlider OptionOf(QScrollBar* bar)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.subControls = QStyle::SC_All;
-    opt.activeSubControls = QStyle::SC_None;
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    opt.upsideDown = false;
-    if (bar->orientation() == Qt::Horizontal)
-        opt.state |= QStyle::State_Horizontal;
-    return opt;
-}
-
-QPoint CentreOf(QScrollBar* bar, QStyle::SubControl part)
-{
-    const QStyleOptionSlider opt = OptionOf(bar);
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center();
-}
+using uitest::CentreOf;
 
 using Code = RecordingBar::Code;
 

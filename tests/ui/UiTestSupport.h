@@ -1,6 +1,7 @@
 #pragma once
 // Helpers of the ui tests: a scripted desktop whose failures fail the test, a resource
-// table registered for one scope, a dialog run without a modal loop and its Tab order.
+// table registered for one scope, a dialog run without a modal loop and its Tab order, and
+// where on a scroll bar its parts are drawn.
 
 #include "ui/AppTitle.h"
 #include "ui/CDialog.h"
@@ -10,6 +11,10 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPoint>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -64,6 +69,27 @@ inline std::vector<int> TabOrder(const ui::CDialog& dialog)
             ids.push_back(w->property(ui::kControlIdProperty).toInt());
     }
     return ids;
+}
+
+// The centre of a part of the bar (an arrow, a page area, the thumb) as its style draws it,
+// to aim mouse input at.
+inline QPoint CentreOf(QScrollBar* bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(bar);
+    opt.subControls = QStyle::SC_All;
+    opt.activeSubControls = QStyle::SC_None;
+    opt.orientation = bar->orientation();
+    opt.minimum = bar->minimum();
+    opt.maximum = bar->maximum();
+    opt.sliderPosition = bar->sliderPosition();
+    opt.sliderValue = bar->value();
+    opt.singleStep = bar->singleStep();
+    opt.pageStep = bar->pageStep();
+    opt.upsideDown = bar->invertedAppearance();
+    if (bar->orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center();
 }
 
 } // namespace uitest

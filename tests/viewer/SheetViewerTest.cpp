@@ -15,7 +15,6 @@
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -323,25 +322,6 @@ TEST_F(SheetViewerTest, EveryScrollCodeMovesItsOwnBarAndRepaintsAtOnce)
     });
 }
 
-QPoint ThumbCentre(QScrollBar* bar)
-{
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    opt.upsideDown = bar->invertedAppearance();
-    if (bar->orientation() == Qt::Horizontal)
-        opt.state |= QStyle::State_Horizontal;
-    return bar->style()
-        ->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar)
-        .center();
-}
-
 TEST_F(SheetViewerTest, RealScrollBarInputMovesTheView)
 {
     const std::unique_ptr<gdi::Surface> bitmap = PatternBitmap(2600, 2200);
@@ -361,7 +341,7 @@ TEST_F(SheetViewerTest, RealScrollBarInputMovesTheView)
         auto* bar = static_cast<QScrollBar*>(horz);
         QTest::keyClick(horz, Qt::Key_Home);
         ASSERT_EQ(v.m_sbHorz.m_nPosX, 0);
-        const QPoint from = ThumbCentre(bar);
+        const QPoint from = uitest::CentreOf(bar, QStyle::SC_ScrollBarSlider);
         const QPoint to = from + QPoint(60, 0);
         QTest::mousePress(bar, Qt::LeftButton, {}, from);
         QMouseEvent move(QEvent::MouseMove, QPointF(to), bar->mapToGlobal(QPointF(to)),
