@@ -187,8 +187,9 @@ void BM_WriteBmp(benchmark::State& state)
 }
 BENCHMARK(BM_WriteBmp);
 
-// Its floor: the same number of bytes written with one fopen, fwrite and fclose.
-void BM_WriteBmpFloor(benchmark::State& state)
+// The same number of bytes written with one fopen, fwrite and fclose; flushed, with the
+// data flushed to the disk before the close.
+void WriteBytesFloor(benchmark::State& state, bool flushed)
 {
     DrawnSheet sheet;
     const std::string path = BenchFile();
@@ -196,27 +197,27 @@ void BM_WriteBmpFloor(benchmark::State& state)
     for (auto _ : state) {
         std::FILE* f = std::fopen(path.c_str(), "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), f);
+        if (flushed) {
+            std::fflush(f);
+            ::fsync(::fileno(f));
+        }
         std::fclose(f);
     }
     std::remove(path.c_str());
 }
+
+// Its floor.
+void BM_WriteBmpFloor(benchmark::State& state)
+{
+    WriteBytesFloor(state, false);
+}
 BENCHMARK(BM_WriteBmpFloor);
 
-// The same with the data flushed to the disk before the close, as a replacement that
-// must survive a power cut needs.
+// The same with the data on the disk before the close, as a replacement that must survive
+// a power cut needs.
 void BM_WriteBmpFloorFlushed(benchmark::State& state)
 {
-    DrawnSheet sheet;
-    const std::string path = BenchFile();
-    const std::vector<std::uint8_t> bytes(1078 + sheet.indexes.size());
-    for (auto _ : state) {
-        std::FILE* f = std::fopen(path.c_str(), "wb");
-        std::fwrite(bytes.data(), 1, bytes.size(), f);
-        std::fflush(f);
-        ::fsync(::fileno(f));
-        std::fclose(f);
-    }
-    std::remove(path.c_str());
+    WriteBytesFloor(state, true);
 }
 BENCHMARK(BM_WriteBmpFloorFlushed);
 
