@@ -2,8 +2,23 @@
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
+# Parallel build jobs (empty: Ninja's default).
+BUILD_JOBS ?=
+SANITIZE_DIR ?= build-sanitize
+FUZZ_DIR ?= build-fuzz
+FUZZ_SECONDS ?= 20
 
-.PHONY: all deps configure build run test bench package clean
+# The sanitizer runtimes' options for the checked build, its tests and the programs they
+# start: every report ends the program with an error; known leaks of libraries are
+# suppressed by name (see the file).
+SANITIZER_ENV = \
+  ASAN_OPTIONS=fast_unwind_on_malloc=0:detect_stack_use_after_return=1:check_initialization_order=1:strict_init_order=1 \
+  LSAN_OPTIONS=suppressions=$(CURDIR)/tests/sanitize/lsan.supp:print_suppressions=0 \
+  UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+# Assertions stay on in the checked builds.
+CHECKED_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g"
+
+.PHONY: all deps configure build run test bench package clean test-sanitize fuzz
 
 all: build
 
@@ -14,7 +29,7 @@ configure: deps
 	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
 
 build: configure
-	@cmake --build $(BUILD_DIR)
+	@cmake --build $(BUILD_DIR) $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
 
 run: build
 	@bash scripts/run "$(BUILD_DIR)"
@@ -33,5 +48,19 @@ bench: build
 package: build
 	@cd $(BUILD_DIR) && cpack -G DEB
 
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
+test-sanitize: deps
+	@cmake -S . -B $(SANITIZE_DIR) -G Ninja $(CHECKED_FLAGS) -DLETTERKILN_SANITIZE=ON >/dev/null
+	@$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
+	@cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
+	  ctest -j$(JOBS) --output-on-failure
+
+# Every fuzz target for FUZZ_SECONDS seconds (clang, libFuzzer); fails on any finding.
+fuzz: deps
+	@cmake -S . -B $(FUZZ_DIR) -G Ninja $(CHECKED_FLAGS) -DCMAKE_CXX_COMPILER=clang++ \
+	  -DLETTERKILN_FUZZ=ON >/dev/null
+	@cmake --build $(FUZZ_DIR) $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
+	@bash tests/fuzz/run_fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
+
 clean:
-	@rm -rf $(BUILD_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)

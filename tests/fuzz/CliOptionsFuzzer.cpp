@@ -1,0 +1,111 @@
+// Command lines of any arguments (the input split at zero bytes) given to the option
+// parser: what it accepts is within the ranges the program can use, and reads back the
+// same when written out as a command line again.
+
+#include "FuzzCheck.h"
+
+#include "CliOptions.h"
+#include "sheet/FontChoice.h"
+#include "sheet/FontSheetSettings.h"
+
+#include <string>
+#include <tuple>
+#include <vector>
+
+namespace {
+
+auto Fields(const CliOptions& o)
+{
+    return std::tie(o.help, o.settingsFile, o.face, o.points, o.bold, o.italic, o.paletteFile,
+                    o.colors, o.shadowSize, o.outlineSize, o.noShadow, o.noOutline, o.charWidth,
+                    o.format, o.outputFile, o.wdlFile, o.noWdl);
+}
+
+// The options as a command line, every value as the argument after its option.
+std::vector<std::string> CommandLine(const CliOptions& o)
+{
+    std::vector<std::string> args;
+    const auto flag = [&](bool on, const char* name) {
+        if (on)
+            args.emplace_back(name);
+    };
+    const auto text = [&](const std::optional<std::string>& v, const char* name) {
+        if (v) {
+            args.emplace_back(name);
+            args.push_back(*v);
+        }
+    };
+    const auto number = [&](const std::optional<std::int32_t>& v, const char* name) {
+        if (v) {
+            args.emplace_back(name);
+            args.push_back(std::to_string(*v));
+        }
+    };
+    flag(o.help, "--help");
+    text(o.settingsFile, "--settings");
+    text(o.face, "--font");
+    number(o.points, "--size");
+    flag(o.bold, "--bold");
+    flag(o.italic, "--italic");
+    text(o.paletteFile, "--palette");
+    if (o.colors) {
+        const auto& c = *o.colors;
+        args.emplace_back("--colors");
+        args.push_back(std::to_string(c[0]) + "," + std::to_string(c[1]) + "," +
+                       std::to_string(c[2]) + "," + std::to_string(c[3]));
+    }
+    number(o.shadowSize, "--shadow");
+    number(o.outlineSize, "--outline");
+    flag(o.noShadow, "--no-shadow");
+    flag(o.noOutline, "--no-outline");
+    number(o.charWidth, "--width");
+    if (o.format) {
+        args.emplace_back("--format");
+        args.emplace_back(*o.format == kFormat128 ? "128" : *o.format == kFormat256 ? "256" : "digits");
+    }
+    text(o.outputFile, "--out");
+    text(o.wdlFile, "--wdl");
+    flag(o.noWdl, "--no-wdl");
+    return args;
+}
+
+bool InRange(const std::optional<std::int32_t>& v, std::int32_t low, std::int32_t high)
+{
+    return !v || (*v >= low && *v <= high);
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    std::vector<std::string> args;
+    std::string_view rest(reinterpret_cast<const char*>(data), size);
+    while (!rest.empty()) {
+        const std::size_t end = rest.find('\0');
+        args.emplace_back(rest.substr(0, end));
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+    }
+
+    const CliParseResult parsed = ParseCliOptions(args);
+    FUZZ_CHECK(parsed.options.has_value() == parsed.error.empty());
+    if (!parsed.options)
+        return 0;
+    const CliOptions& o = *parsed.options;
+    FUZZ_CHECK(InRange(o.points, kMinPoints, kMaxPoints));
+    FUZZ_CHECK(InRange(o.shadowSize, kMinShadowSize, kMaxShadowSize));
+    FUZZ_CHECK(InRange(o.outlineSize, kMinOutlineSize, kMaxOutlineSize));
+    if (o.colors) {
+        for (const std::int32_t index : *o.colors)
+            FUZZ_CHECK(index >= 0 && index <= 255);
+    }
+    FUZZ_CHECK(!o.format || *o.format == kFormat128 || *o.format == kFormat256 ||
+               *o.format == kFormatDigits);
+    FUZZ_CHECK(!(o.noWdl && o.wdlFile));
+    FUZZ_CHECK(!(o.noShadow && o.shadowSize));
+    FUZZ_CHECK(!(o.noOutline && o.outlineSize));
+
+    const CliParseResult again = ParseCliOptions(CommandLine(o));
+    FUZZ_CHECK(again.options.has_value());
+    FUZZ_CHECK(Fields(*again.options) == Fields(o));
+    return 0;
+}
