@@ -16,9 +16,10 @@ namespace {
 
 auto Fields(const CliOptions& o)
 {
-    return std::tie(o.help, o.settingsFile, o.face, o.points, o.bold, o.italic, o.paletteFile,
-                    o.colors, o.shadowSize, o.outlineSize, o.noShadow, o.noOutline, o.charWidth,
-                    o.format, o.outputFile, o.wdlFile, o.noWdl);
+    return std::tie(o.help, o.version, o.verbose, o.listFonts, o.fixedOnly, o.settingsFile,
+                    o.faces, o.points, o.bold, o.italic, o.paletteFile, o.colors, o.shadowSize,
+                    o.outlineSize, o.noShadow, o.noOutline, o.charWidth, o.format, o.outputFile,
+                    o.wdlFile, o.noWdl, o.outDir, o.strict, o.jobs);
 }
 
 // The options as a command line, every value as the argument after its option.
@@ -42,9 +43,22 @@ std::vector<std::string> CommandLine(const CliOptions& o)
         }
     };
     flag(o.help, "--help");
+    flag(o.version, "--version");
+    flag(o.verbose, "--verbose");
+    flag(o.listFonts, "--list-fonts");
+    flag(o.fixedOnly, "--fixed-only");
     text(o.settingsFile, "--settings");
-    text(o.face, "--font");
-    number(o.points, "--size");
+    for (const std::string& face : o.faces) {
+        args.emplace_back("--font");
+        args.push_back(face);
+    }
+    if (!o.points.empty()) {
+        std::string sizes;
+        for (const std::int32_t points : o.points)
+            sizes += (sizes.empty() ? "" : ",") + std::to_string(points);
+        args.emplace_back("--size");
+        args.push_back(sizes);
+    }
     flag(o.bold, "--bold");
     flag(o.italic, "--italic");
     text(o.paletteFile, "--palette");
@@ -66,6 +80,9 @@ std::vector<std::string> CommandLine(const CliOptions& o)
     text(o.outputFile, "--out");
     text(o.wdlFile, "--wdl");
     flag(o.noWdl, "--no-wdl");
+    text(o.outDir, "--out-dir");
+    flag(o.strict, "--strict");
+    number(o.jobs, "--jobs");
     return args;
 }
 
@@ -91,7 +108,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!parsed.options)
         return 0;
     const CliOptions& o = *parsed.options;
-    FUZZ_CHECK(InRange(o.points, kMinPoints, kMaxPoints));
+    for (const std::int32_t points : o.points)
+        FUZZ_CHECK(points >= kMinPoints && points <= kMaxPoints);
+    FUZZ_CHECK(InRange(o.jobs, 1, kMaxJobs));
     FUZZ_CHECK(InRange(o.shadowSize, kMinShadowSize, kMaxShadowSize));
     FUZZ_CHECK(InRange(o.outlineSize, kMinOutlineSize, kMaxOutlineSize));
     if (o.colors) {
@@ -103,6 +122,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!(o.noWdl && o.wdlFile));
     FUZZ_CHECK(!(o.noShadow && o.shadowSize));
     FUZZ_CHECK(!(o.noOutline && o.outlineSize));
+    FUZZ_CHECK(!o.fixedOnly || o.listFonts);
+    FUZZ_CHECK(!o.outDir || (!o.outDir->empty() && !o.outputFile && !o.wdlFile));
+    // Files named on the command line are one sheet's.
+    FUZZ_CHECK(o.FontCount() == 1 || (!o.outputFile && !o.wdlFile));
 
     const CliParseResult again = ParseCliOptions(CommandLine(o));
     FUZZ_CHECK(again.options.has_value());
