@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -17,6 +18,8 @@
 namespace {
 
 constexpr int kCreateAttempts = 100;
+// The number of links the system follows in one path before it gives up (ELOOP).
+constexpr int kMaxLinkSteps = 40;
 
 std::atomic<bool> g_allowUnnamed{true};
 
@@ -40,19 +43,39 @@ std::string TemporaryName(const std::string& name)
     return ".lk" + RandomSuffix();
 }
 
-// The file that a plain open of path would write: the one a symbolic link names. A link
-// that names nothing is replaced itself.
-std::string ResolveLink(const std::string& path)
+// The directory part of path, with its final '/'; empty for a bare name.
+std::string DirectoryPrefix(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The file that a plain open of path would write: the one a symbolic link names, through
+// any chain of links. A link that names nothing yet names the path of the file it would
+// make, so that the link stays a link. Nullopt when the chain does not end (ELOOP).
+std::optional<std::string> ResolveLink(std::string path)
 {
     struct stat st {};
     if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
         return path;
-    char* real = ::realpath(path.c_str(), nullptr);
-    if (!real)
-        return path;
-    std::string resolved(real);
-    std::free(real);
-    return resolved;
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        std::string resolved(real);
+        std::free(real);
+        return resolved;
+    }
+    // A dangling link: followed one step at a time, each relative target taken from the
+    // directory of the link that holds it, as the system follows it.
+    for (int step = 0; step < kMaxLinkSteps; ++step) {
+        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return path;
+        std::string target(std::size_t(PATH_MAX), '\0');
+        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
+        if (length < 0)
+            return path;
+        target.resize(std::size_t(length));
+        path = target.starts_with('/') ? target : DirectoryPrefix(path) + target;
+    }
+    return std::nullopt;
 }
 
 // An unnamed temporary is given its name through /proc; without /proc it cannot be, and
@@ -92,23 +115,35 @@ void AtomicFile::AllowUnnamedTemporaries(bool allow)
     g_allowUnnamed = allow;
 }
 
-bool AtomicFile::Fail(FileStep step, int errnum)
+Status AtomicFile::Fail(FileStep step, int errnum)
 {
     if (!m_failed) {
         m_failed = true;
         m_failure = Failure::FromErrno(step, errnum);
     }
     Discard();
-    return false;
+    return m_failure;
 }
 
-bool AtomicFile::Open()
+// A call out of order (Write before Open, Open twice): the first failure if there was
+// one, else a failure of our own that leaves the file's state alone.
+Status AtomicFile::Misuse(FileStep step)
+{
+    if (m_failed)
+        return m_failure;
+    return Failure::Because(step, "The file is not open for writing");
+}
+
+Status AtomicFile::Open()
 {
     if (m_fd >= 0 || m_failed)
-        return false;
+        return Misuse(FileStep::Open);
     if (m_path.empty())
         return Fail(FileStep::Open, ENOENT);
-    m_target = ResolveLink(m_path);
+    std::optional<std::string> target = ResolveLink(m_path);
+    if (!target)
+        return Fail(FileStep::Open, ELOOP);
+    m_target = std::move(*target);
 
     // What a plain open for writing refuses is refused here before anything is created:
     // a directory, and a file without write permission (which a rename would get round).
@@ -140,18 +175,20 @@ bool AtomicFile::Open()
         else if (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL)
             return Fail(FileStep::Open, errno);
     }
-    if (!m_unnamed && !OpenNamed())
-        return false;
+    if (!m_unnamed) {
+        if (Status named = OpenNamed(); !named)
+            return named;
+    }
 
     // The permission bits only: set-id bits do not pass to new contents.
     if (exists && S_ISREG(existing.st_mode)) {
         if (::fchmod(m_fd, existing.st_mode & 0777) != 0)
             return Fail(FileStep::Open, errno);
     }
-    return true;
+    return {};
 }
 
-bool AtomicFile::OpenNamed()
+Status AtomicFile::OpenNamed()
 {
     for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
         std::string temp = TemporaryName(m_name);
@@ -162,7 +199,7 @@ bool AtomicFile::OpenNamed()
         if (fd >= 0) {
             m_fd = fd;
             m_tempName = std::move(temp);
-            return true;
+            return {};
         }
         const int error = errno;
         ForgetName();
@@ -174,7 +211,7 @@ bool AtomicFile::OpenNamed()
 
 // Links an unnamed temporary into the directory under a temporary name, the step before
 // the rename (a link cannot replace an existing file).
-bool AtomicFile::NameUnnamed()
+Status AtomicFile::NameUnnamed()
 {
     const std::string self = "/proc/self/fd/" + std::to_string(m_fd);
     for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
@@ -182,7 +219,7 @@ bool AtomicFile::NameUnnamed()
         m_cleanupSlot = TemporaryCleanup::Register(m_dirFd, temp);
         if (::linkat(AT_FDCWD, self.c_str(), m_dirFd, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
             m_tempName = std::move(temp);
-            return true;
+            return {};
         }
         const int error = errno;
         ForgetName();
@@ -198,7 +235,7 @@ void AtomicFile::ForgetName()
     m_cleanupSlot = -1;
 }
 
-bool AtomicFile::OpenInPlace()
+Status AtomicFile::OpenInPlace()
 {
     // A FIFO or a device cannot be replaced by a rename without destroying it (and
     // /dev/null with it): it is written in place, as a plain open for writing would.
@@ -214,13 +251,13 @@ bool AtomicFile::OpenInPlace()
     }
     m_fd = fd;
     m_inPlace = true;
-    return true;
+    return {};
 }
 
-bool AtomicFile::Write(const void* data, std::size_t size)
+Status AtomicFile::Write(const void* data, std::size_t size)
 {
     if (m_fd < 0 || m_failed)
-        return false;
+        return Misuse(FileStep::Write);
     const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
         const ssize_t written = ::write(m_fd, bytes, size);
@@ -234,25 +271,27 @@ bool AtomicFile::Write(const void* data, std::size_t size)
         bytes += written;
         size -= std::size_t(written);
     }
-    return true;
+    return {};
 }
 
-bool AtomicFile::Commit()
+Status AtomicFile::Commit()
 {
     if (m_fd < 0 || m_failed)
-        return false;
+        return Misuse(FileStep::Replace);
     if (m_inPlace) {
         const int fd = std::exchange(m_fd, -1);
         if (::close(fd) != 0)
             return Fail(FileStep::Replace, errno);
-        return true;
+        return {};
     }
     // The data reaches the disk before the name does: after a power cut the target holds
     // the earlier file or the new one, never an empty or partial one.
     if (FlushFailed(m_fd))
         return Fail(FileStep::Replace, errno);
-    if (m_unnamed && !NameUnnamed())
-        return false;
+    if (m_unnamed) {
+        if (Status named = NameUnnamed(); !named)
+            return named;
+    }
     // close() reports delayed write errors (a full disk on a network share, say); the
     // descriptor is gone either way, so it is not retried on EINTR.
     const int fd = std::exchange(m_fd, -1);
@@ -266,7 +305,7 @@ bool AtomicFile::Commit()
     // failure here is not reported as a failed write.
     (void)FlushFailed(m_dirFd);
     ::close(std::exchange(m_dirFd, -1));
-    return true;
+    return {};
 }
 
 void AtomicFile::Discard()
@@ -285,7 +324,9 @@ void AtomicFile::Discard()
 Status ReplaceFileContents(const std::string& path, std::string_view bytes)
 {
     AtomicFile file(path);
-    if (file.Open() && file.Write(bytes) && file.Commit())
-        return {};
-    return file.Outcome();
+    if (Status opened = file.Open(); !opened)
+        return opened;
+    if (Status written = file.Write(bytes); !written)
+        return written;
+    return file.Commit();
 }

@@ -30,33 +30,32 @@ public:
     // Creates the temporary file. The finished file gets the mode a plain create would
     // give (0666 less the umask), or the mode of the file it replaces. As with a plain
     // open for writing, a symbolic link is written through (the file it names is
-    // replaced, the link stays) and an existing file without write permission is refused.
+    // replaced, the link stays), a link that names nothing yet makes the file it names
+    // and stays too, and an existing file without write permission is refused.
     // A path that names a FIFO or a device is written in place, not replaced; a FIFO that
     // nobody reads fails at once.
-    bool Open();
-    // Writes all of the bytes or fails; after a failure every later call fails too.
-    bool Write(const void* data, std::size_t size);
-    bool Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
+    Status Open();
+    // Writes all of the bytes or fails. After a failure every later call returns that
+    // first failure.
+    Status Write(const void* data, std::size_t size);
+    Status Write(std::string_view bytes) { return Write(bytes.data(), bytes.size()); }
     // Flushes the temporary, closes it and renames it over the target.
-    bool Commit();
+    Status Commit();
     // Closes and removes the temporary; the target stays as it was.
     void Discard();
 
     const std::string& Path() const { return m_path; }
-    // The system's description of the first failure, empty while none occurred.
-    const std::string& ErrorText() const { return m_failure.reason; }
-    // The first failure: success while none occurred.
-    Status Outcome() const { return m_failed ? Status(m_failure) : Status(); }
 
     // For tests: when false, temporaries are named from the start, as on a file system
     // without unnamed temporaries.
     static void AllowUnnamedTemporaries(bool allow);
 
 private:
-    bool Fail(FileStep step, int errnum);
-    bool OpenInPlace();
-    bool OpenNamed();
-    bool NameUnnamed();
+    Status Fail(FileStep step, int errnum);
+    Status Misuse(FileStep step);
+    Status OpenInPlace();
+    Status OpenNamed();
+    Status NameUnnamed();
     void ForgetName();
 
     std::string m_path;

@@ -1,7 +1,15 @@
 #pragma once
-// The outcome of a reader or writer: a value, or the reason it failed. The reason is the
-// system's (errno and its description) where the system refused, else a short text of our
-// own. Callers turn a failure into the message the user sees and may add the reason.
+// How code here says that something failed. One rule for every layer:
+//
+// - Input and output (reading or writing a file, a pipe, a device) return Result<T> or
+//   Status: a value or success, or a Failure with the step that failed and the reason.
+//   The reason is the system's (errno and its description) where the system refused,
+//   else a short text of our own. Callers turn a failure into the message the user sees
+//   and may add the reason.
+// - A check of the user's choice (a font, a size, a path, a setting) that refuses it
+//   returns std::optional<Refusal>: nothing when the choice is fit, else the message that
+//   says why, in the words the user sees.
+// - What our own code guarantees is asserted, not reported.
 
 #include <cassert>
 #include <optional>
@@ -26,6 +34,12 @@ struct Failure {
     static Failure FromErrno(FileStep step, int err);
     // A failure the system did not report, described in our own words.
     static Failure Because(FileStep step, std::string reason);
+};
+
+// Why a choice of the user's cannot be used, as the user is told it.
+struct Refusal {
+    explicit Refusal(std::string text) : message(std::move(text)) {}
+    std::string message;
 };
 
 // Success, or a Failure.

@@ -106,7 +106,7 @@ SheetLayout ComputeSheetLayout(const FontSheetSettings& settings)
     return layout;
 }
 
-std::optional<std::string> CheckSheetLayout(const SheetLayout& layout)
+std::optional<Refusal> CheckSheetLayout(const SheetLayout& layout)
 {
     if (layout.cellWidth < 0 || layout.cellHeight < 0) {
         char text[256];
@@ -115,40 +115,41 @@ std::optional<std::string> CheckSheetLayout(const SheetLayout& layout)
                       "The character width and height must not be negative.",
                       static_cast<long long>(layout.cellWidth),
                       static_cast<long long>(layout.cellHeight));
-        return text;
+        return Refusal(text);
     }
     constexpr std::int64_t kMaxSide = std::numeric_limits<std::int32_t>::max();
     const std::int64_t maxPixels = std::int64_t(gdi::Surface::kMaxBytes / gdi::Surface::kBytesPerPixel);
     // The product is only taken once both sides fit 31 bits, so it cannot overflow.
     const bool tooWide = layout.drawWidth > kMaxSide || layout.sheetHeight > kMaxSide;
     if (tooWide || layout.drawWidth * layout.sheetHeight > maxPixels) {
-        return "A sheet of " + SizeText(layout) +
-               " pixels is too large to draw.\nChoose a smaller font or character width.";
+        return Refusal("A sheet of " + SizeText(layout) +
+                       " pixels is too large to draw.\nChoose a smaller font or character width.");
     }
     return std::nullopt;
 }
 
-std::optional<std::string> FindMissingChoice(FontSheetSettings& settings)
+std::optional<Refusal> FindMissingChoice(FontSheetSettings& settings)
 {
     TrimWhiteSpace(settings.m_strFaceName);
     if (settings.m_strFaceName.empty() || settings.m_nPointSize == 0)
-        return "You must choose a font by pressing the\nChoose... button in the Fonts group.";
+        return Refusal("You must choose a font by pressing the\nChoose... button in the Fonts group.");
     TrimWhiteSpace(settings.m_strPaletteFile);
     if (settings.m_strPaletteFile.empty())
-        return "You must choose a Palette by pressing the\n... button in the Preperties group.";
+        return Refusal("You must choose a Palette by pressing the\n... button in the Preperties group.");
     TrimWhiteSpace(settings.m_strOutputFile);
     if (settings.m_strOutputFile.empty())
-        return "You must choose an Output File by pressing the\n... button in the Generation group.";
+        return Refusal(
+            "You must choose an Output File by pressing the\n... button in the Generation group.");
     if (settings.m_bGenerateWdl) {
         TrimWhiteSpace(settings.m_strWdlFile);
         if (settings.m_strWdlFile.empty())
-            return "You must choose a WDL File by pressing the\n... button in the WDL group,\n"
-                   "or by unchecking 'Generate WDL for font'.";
+            return Refusal("You must choose a WDL File by pressing the\n... button in the WDL group,\n"
+                           "or by unchecking 'Generate WDL for font'.");
     }
     return std::nullopt;
 }
 
-std::optional<std::string> FindOutputConflict(const FontSheetSettings& settings,
+std::optional<Refusal> FindOutputConflict(const FontSheetSettings& settings,
                                               const std::string& settingsFile)
 {
     struct Output {
@@ -166,21 +167,22 @@ std::optional<std::string> FindOutputConflict(const FontSheetSettings& settings,
     for (const Output& output : outputs) {
         for (const auto& input : inputs) {
             if (NameSameFile(output.path, input.path)) {
-                return std::string("The ") + output.what + " would replace the " + input.what +
-                       ":\n" + output.path + "\nChoose another " + output.what + ".";
+                return Refusal(std::string("The ") + output.what + " would replace the " +
+                               input.what + ":\n" + output.path + "\nChoose another " +
+                               output.what + ".");
             }
         }
     }
     if (outputs.size() == 2 && NameSameFile(outputs[0].path, outputs[1].path)) {
-        return "The output file and the WDL file are the same file:\n" + outputs[1].path +
-               "\nChoose another WDL file.";
+        return Refusal("The output file and the WDL file are the same file:\n" +
+                       outputs[1].path + "\nChoose another WDL file.");
     }
     if (settings.m_bGenerateWdl)
         return CheckWdlBitmapName(settings.m_strOutputFile);
     return std::nullopt;
 }
 
-std::optional<std::string> CheckFontSize(const FontSheetSettings& settings)
+std::optional<Refusal> CheckFontSize(const FontSheetSettings& settings)
 {
     const gdi::LOGFONT* font = settings.m_pLogFont.get();
     if (!font || !gdi::Font::Create(*font)->ScaledDown())
@@ -193,10 +195,11 @@ std::optional<std::string> CheckFontSize(const FontSheetSettings& settings)
     if (font->lfHeight < 0 && -std::int64_t(font->lfHeight) > gdi::kMaxFontPixels) {
         const std::int64_t points =
             (-std::int64_t(font->lfHeight) * 72 + gdi::kPixelsPerInch / 2) / gdi::kPixelsPerInch;
-        return "A font of " + std::to_string(points) + " points is too large to draw." + largest;
+        return Refusal("A font of " + std::to_string(points) + " points is too large to draw." +
+                       largest);
     }
-    return "A font " + std::to_string(font->lfHeight) + " pixels high and " +
-           std::to_string(font->lfWidth) + " wide is too large to draw." + largest;
+    return Refusal("A font " + std::to_string(font->lfHeight) + " pixels high and " +
+                   std::to_string(font->lfWidth) + " wide is too large to draw." + largest);
 }
 
 void MapToPaletteIndexes(const gdi::Surface& surface, const FontSheetSettings& settings,
@@ -227,14 +230,14 @@ GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& rep
     if (hooks.readControls)
         hooks.readControls();
 
-    if (std::optional<std::string> missing = FindMissingChoice(settings)) {
-        reporter.ShowMessage(*missing);
+    if (std::optional<Refusal> missing = FindMissingChoice(settings)) {
+        reporter.ShowMessage(missing->message);
         result.outcome = GenerationOutcome::MissingChoice;
         return result;
     }
 
-    if (std::optional<std::string> conflict = FindOutputConflict(settings, hooks.settingsFile)) {
-        reporter.ShowMessage(*conflict);
+    if (std::optional<Refusal> conflict = FindOutputConflict(settings, hooks.settingsFile)) {
+        reporter.ShowMessage(conflict->message);
         result.outcome = GenerationOutcome::OutputRefused;
         return result;
     }
@@ -242,11 +245,11 @@ GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& rep
     const SheetLayout layout = ComputeSheetLayout(settings);
     result.layout = layout;
     result.outcome = GenerationOutcome::SheetRefused;
-    std::optional<std::string> refusal = CheckSheetLayout(layout);
+    std::optional<Refusal> refusal = CheckSheetLayout(layout);
     if (!refusal)
         refusal = CheckFontSize(settings);
     if (refusal) {
-        reporter.ShowMessage(*refusal);
+        reporter.ShowMessage(refusal->message);
         return result;
     }
 

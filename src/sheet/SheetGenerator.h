@@ -32,12 +32,12 @@ SheetLayout ComputeSheetLayout(const FontSheetSettings& settings);
 
 // Why no surface can be made for the layout (a negative cell size, or more pixels than
 // a surface may hold), in words for the user; nullopt when it can be drawn.
-std::optional<std::string> CheckSheetLayout(const SheetLayout& layout);
+std::optional<Refusal> CheckSheetLayout(const SheetLayout& layout);
 
 // The checks before anything is drawn, in order: font, palette path, output path and,
 // with the definition on, the definition path. Each path and the face name is trimmed
 // in place just before its own test. Returns the message of the first that fails.
-std::optional<std::string> FindMissingChoice(FontSheetSettings& settings);
+std::optional<Refusal> FindMissingChoice(FontSheetSettings& settings);
 
 // One pass over the surface's pixels (bottom row first, as stored): each pixel takes
 // the first of the background, character, outline and shadow indexes whose palette
@@ -91,11 +91,11 @@ struct GenerationResult {
 // definition on) the definition path names the palette file, the settings file or the
 // other output (compared as files, so that "./a" and "a" are one), or the bitmap's file
 // name cannot stand in the FONT line. Nullopt when the paths are fit.
-std::optional<std::string> FindOutputConflict(const FontSheetSettings& settings,
+std::optional<Refusal> FindOutputConflict(const FontSheetSettings& settings,
                                               const std::string& settingsFile);
 
 // Why the font cannot be drawn at the size it asks for; nullopt when it can.
-std::optional<std::string> CheckFontSize(const FontSheetSettings& settings);
+std::optional<Refusal> CheckFontSize(const FontSheetSettings& settings);
 
 // Reports at most one message, through reporter, in the words the user sees.
 GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& reporter,

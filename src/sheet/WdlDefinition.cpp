@@ -76,16 +76,16 @@ std::string BuildWdlFileText(std::string_view wdlLine)
     return text;
 }
 
-std::optional<std::string> CheckWdlBitmapName(std::string_view outputFile)
+std::optional<Refusal> CheckWdlBitmapName(std::string_view outputFile)
 {
     const std::string_view name = FileNamePart(outputFile);
     for (const char c : name) {
         if (EndsOrSplitsTheLine(static_cast<unsigned char>(c))) {
             // The name itself is not repeated: its control characters would act on the
             // terminal or the message box that shows it.
-            return "The output file name cannot stand in the WDL definition:\nit holds " +
-                   CharacterName(static_cast<unsigned char>(c)) +
-                   ".\nChoose another output file name.";
+            return Refusal("The output file name cannot stand in the WDL definition:\nit holds " +
+                           CharacterName(static_cast<unsigned char>(c)) +
+                           ".\nChoose another output file name.");
         }
     }
     return std::nullopt;
@@ -101,12 +101,12 @@ Status WriteWdlDefinition(FontSheetSettings& settings, std::string_view sizeText
                           const std::function<void()>& refreshFields)
 {
     AtomicFile file(settings.m_strWdlFile);
-    if (!file.Open())
-        return file.Outcome();
+    if (Status opened = file.Open(); !opened)
+        return opened;
     settings.m_strWdlLine = BuildWdlLine(settings, sizeText, cellWidth, cellHeight);
     if (refreshFields)
         refreshFields();
-    if (!file.Write(BuildWdlFileText(settings.m_strWdlLine)) || !file.Commit())
-        return file.Outcome();
-    return {};
+    if (Status written = file.Write(BuildWdlFileText(settings.m_strWdlLine)); !written)
+        return written;
+    return file.Commit();
 }

@@ -43,7 +43,7 @@ Status WriteWdlDefinition(FontSheetSettings& settings, std::string_view sizeText
 // between the angle brackets of a FONT line: it holds '<', '>' or a control character
 // (codes 0-31 and 127), which would end the name early or split the line. The message
 // names the first such character; nullopt when the name is fit.
-std::optional<std::string> CheckWdlBitmapName(std::string_view outputFile);
+std::optional<Refusal> CheckWdlBitmapName(std::string_view outputFile);
 
 // The message the user sees when the definition file could not be written.
 std::string WdlWriteFailureMessage(std::string_view wdlFile);

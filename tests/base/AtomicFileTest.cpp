@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -90,6 +91,34 @@ TEST(AtomicFile, FailuresLeaveTheEarlierFileAndNoTemporary)
     EXPECT_FALSE(ReplaceFileContents("", "data").Ok());
 }
 
+// After a failed step every later step says why the first one failed, and nothing is
+// written; a step out of order fails without touching anything.
+TEST(AtomicFile, LaterStepsReturnTheFirstFailure)
+{
+    ScratchDir dir;
+    const std::string path = dir.Path("out.bin");
+    WriteBytes(path, "earlier");
+    {
+        AtomicFile file(path);
+        ASSERT_TRUE(file.Open().Ok());
+        FileSizeLimit limit(16);
+        const Status full = file.Write(std::string(1000, 'n'));
+        ASSERT_FALSE(full.Ok());
+        for (const Status& later : {file.Write("x"), file.Commit(), file.Open()}) {
+            ASSERT_FALSE(later.Ok());
+            EXPECT_EQ(later.Error().step, FileStep::Write);
+            EXPECT_EQ(later.Error().errorNumber, EFBIG);
+        }
+    }
+    EXPECT_EQ(ReadBytes(path), "earlier");
+    EXPECT_EQ(dir.Entries(), std::vector<std::string>{"out.bin"});
+
+    AtomicFile unopened(path);
+    EXPECT_FALSE(unopened.Write("x").Ok());
+    EXPECT_FALSE(unopened.Commit().Ok());
+    EXPECT_EQ(ReadBytes(path), "earlier");
+}
+
 TEST(AtomicFile, DiscardedOrAbandonedFileChangesNothing)
 {
     ScratchDir dir;
@@ -97,8 +126,8 @@ TEST(AtomicFile, DiscardedOrAbandonedFileChangesNothing)
     WriteBytes(path, "keep");
     {
         AtomicFile file(path);
-        ASSERT_TRUE(file.Open());
-        ASSERT_TRUE(file.Write("partial"));
+        ASSERT_TRUE(file.Open().Ok());
+        ASSERT_TRUE(file.Write("partial").Ok());
     }  // destroyed without Commit
     EXPECT_EQ(ReadBytes(path), "keep");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"keep.txt"});
@@ -124,6 +153,49 @@ TEST(AtomicFile, WritesThroughASymbolicLink)
     ASSERT_EQ(::lstat(dir.Path("link.ini").c_str(), &st), 0);
     EXPECT_TRUE(S_ISLNK(st.st_mode));
     EXPECT_EQ(dir.Entries().size(), 2u);
+}
+
+// A link that names no file yet is written through as well: the file it names is made
+// and the link stays. Where that file cannot be made, nothing is written at all.
+TEST(AtomicFile, WritesThroughADanglingLinkOrWritesNothing)
+{
+    struct Case {
+        const char* name;
+        std::vector<std::pair<std::string, std::string>> links;  // link -> target
+        std::string written;  // the file that holds the bytes; empty: the write fails
+    };
+    ScratchDir dir;
+    std::filesystem::create_directory(dir.Path("sub"));
+    const Case cases[] = {
+        {"relative", {{"a.ini", "sub/real.ini"}}, "sub/real.ini"},
+        {"relative to the link's directory", {{"sub/b.ini", "../b-real.ini"}}, "b-real.ini"},
+        {"absolute", {{"c.ini", dir.Path("sub/c-real.ini")}}, "sub/c-real.ini"},
+        {"chain", {{"d.ini", "sub/d2.ini"}, {"sub/d2.ini", "d-real.ini"}}, "sub/d-real.ini"},
+        {"missing directory", {{"e.ini", "/nonexistent/x.ini"}}, ""},
+        {"loop", {{"f.ini", "g.ini"}, {"g.ini", "f.ini"}}, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (const auto& [link, target] : c.links)
+            ASSERT_EQ(::symlink(target.c_str(), dir.Path(link).c_str()), 0);
+        const std::string first = dir.Path(c.links.front().first);
+        std::vector<std::string> before = dir.Entries();
+        std::sort(before.begin(), before.end());
+        const Status saved = ReplaceFileContents(first, "saved");
+        EXPECT_EQ(saved.Ok(), !c.written.empty()) << saved.Reason();
+        std::vector<std::string> after = dir.Entries();
+        std::sort(after.begin(), after.end());
+        if (c.written.empty()) {
+            EXPECT_EQ(after, before);
+        } else {
+            EXPECT_EQ(ReadBytes(dir.Path(c.written)), "saved");
+        }
+        for (const auto& [link, target] : c.links) {
+            struct stat st {};
+            ASSERT_EQ(::lstat(dir.Path(link).c_str(), &st), 0);
+            EXPECT_TRUE(S_ISLNK(st.st_mode)) << link;
+        }
+    }
 }
 
 TEST(AtomicFile, RefusesAFileWithoutWritePermission)
@@ -179,18 +251,19 @@ TEST(AtomicFile, ADirectoryRenamedDuringTheWriteKeepsNoTemporary)
         WriteBytes(dir.Path("before/out.txt"), "earlier");
         {
             AtomicFile file(dir.Path("before/out.txt"));
-            ASSERT_TRUE(file.Open());
+            ASSERT_TRUE(file.Open().Ok());
             std::filesystem::rename(dir.Path("before"), dir.Path("after"));
-            ASSERT_TRUE(file.Write("new bytes"));
-            EXPECT_TRUE(file.Commit()) << file.ErrorText();
+            ASSERT_TRUE(file.Write("new bytes").Ok());
+            const Status committed = file.Commit();
+            EXPECT_TRUE(committed.Ok()) << committed.Reason();
         }
         EXPECT_EQ(ReadBytes(dir.Path("after/out.txt")), "new bytes");
         EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path("after")),
                                 std::filesystem::directory_iterator()), 1);
         {
             AtomicFile file(dir.Path("after/out.txt"));
-            ASSERT_TRUE(file.Open());
-            ASSERT_TRUE(file.Write("discarded"));
+            ASSERT_TRUE(file.Open().Ok());
+            ASSERT_TRUE(file.Write("discarded").Ok());
             std::filesystem::rename(dir.Path("after"), dir.Path("again"));
         }
         EXPECT_EQ(ReadBytes(dir.Path("again/out.txt")), "new bytes");

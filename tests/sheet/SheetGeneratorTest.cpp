@@ -138,8 +138,8 @@ TEST(SheetGenerator, ChecksTheChoicesInOrder)
         s.m_strWdlFile = c.wdl;
         SCOPED_TRACE(testing::Message() << "face '" << c.face << "' palette '" << c.palette
                                         << "' output '" << c.output << "' wdl '" << c.wdl << "'");
-        const std::optional<std::string> message = FindMissingChoice(s);
-        EXPECT_EQ(message.value_or(""), c.message);
+        const std::optional<Refusal> refusal = FindMissingChoice(s);
+        EXPECT_EQ(refusal ? refusal->message : "", c.message);
         EXPECT_EQ(s.m_strPaletteFile, c.paletteAfter);
         EXPECT_EQ(s.m_strWdlFile, c.wdlAfter);
     }
@@ -436,10 +436,11 @@ TEST(SheetGenerator, RefusesAFontLargerThanItCanDraw)
         TakeChosenFont(s, ChosenFontDescription("DejaVu Sans", 12, false, false), 8);
         s.m_pLogFont->lfHeight = c.height;
         s.m_pLogFont->lfWidth = c.width;
-        const std::optional<std::string> refusal = CheckFontSize(s);
+        const std::optional<Refusal> refusal = CheckFontSize(s);
         ASSERT_EQ(refusal.has_value(), c.refusal != nullptr);
         if (refusal) {
-            EXPECT_EQ(*refusal, std::string(c.refusal) + "\nChoose a size of at most 1536 points.");
+            EXPECT_EQ(refusal->message,
+                      std::string(c.refusal) + "\nChoose a size of at most 1536 points.");
         }
     }
 }

@@ -280,7 +280,7 @@ SheetOutcome MakeSheet(const CliOptions& options, const std::string& settingsFil
     // it then too.
     if (!settings.m_bGenerateWdl) {
         if (const auto unfit = CheckWdlBitmapName(TrimmedCopy(settings.m_strOutputFile))) {
-            reporter.ShowMessage(*unfit);
+            reporter.ShowMessage(unfit->message);
             return SheetOutcome::Failed;
         }
     }
