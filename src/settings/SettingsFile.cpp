@@ -12,7 +12,7 @@ namespace {
 // How a key's value enters the record.
 enum class KeyKind {
     Text,        // a path, kept as read
-    ColorIndex,  // clamped to 0-255: a hand-edited file may hold anything
+    Clamped,     // brought into the range low-high: a hand-edited file may hold anything
     Number,      // kept as read
     Format,      // handed back to the caller (SetFormat), written from m_nFormat
     FontWidth,   // handed back as read; m_nCharWidth takes it, 0 when below zero
@@ -25,22 +25,26 @@ struct RecordKey {
     std::string FontSheetSettings::*text;
     std::int32_t FontSheetSettings::*number;
     std::int32_t def;
+    std::int32_t low = 0;   // the range of a Clamped key
+    std::int32_t high = 0;
 };
 
 constexpr std::int32_t kMissingFontWidth = -1;
+constexpr std::int32_t kLastIndex = kPaletteEntries - 1;
 
 const RecordKey kRecordKeys[] = {
     {"PALETTEFILE", KeyKind::Text, &FontSheetSettings::m_strPaletteFile, nullptr, 0},
     {"WDLFILE", KeyKind::Text, &FontSheetSettings::m_strWdlFile, nullptr, 0},
     {"OUTPUTFILE", KeyKind::Text, &FontSheetSettings::m_strOutputFile, nullptr, 0},
-    {"SCOLOR", KeyKind::ColorIndex, nullptr, &FontSheetSettings::m_nShadowIndex, kDefaultShadowIndex},
-    {"OCOLOR", KeyKind::ColorIndex, nullptr, &FontSheetSettings::m_nOutlineIndex, kDefaultOutlineIndex},
-    {"FGCOLOR", KeyKind::ColorIndex, nullptr, &FontSheetSettings::m_nForeIndex, kDefaultForeIndex},
-    {"BGCOLOR", KeyKind::ColorIndex, nullptr, &FontSheetSettings::m_nBackIndex, kDefaultBackIndex},
+    {"SCOLOR", KeyKind::Clamped, nullptr, &FontSheetSettings::m_nShadowIndex, kDefaultShadowIndex, 0, kLastIndex},
+    {"OCOLOR", KeyKind::Clamped, nullptr, &FontSheetSettings::m_nOutlineIndex, kDefaultOutlineIndex, 0, kLastIndex},
+    {"FGCOLOR", KeyKind::Clamped, nullptr, &FontSheetSettings::m_nForeIndex, kDefaultForeIndex, 0, kLastIndex},
+    {"BGCOLOR", KeyKind::Clamped, nullptr, &FontSheetSettings::m_nBackIndex, kDefaultBackIndex, 0, kLastIndex},
     {"USESHADOW", KeyKind::Number, nullptr, &FontSheetSettings::m_bUseShadow, 0},
     {"USEOUTLINE", KeyKind::Number, nullptr, &FontSheetSettings::m_bUseOutline, 0},
-    {"SHADOWSIZE", KeyKind::Number, nullptr, &FontSheetSettings::m_nShadowSize, 1},
-    {"OUTLINESIZE", KeyKind::Number, nullptr, &FontSheetSettings::m_nOutlineSize, 1},
+    // The sizes take the range of their up-down controls, which could not show another.
+    {"SHADOWSIZE", KeyKind::Clamped, nullptr, &FontSheetSettings::m_nShadowSize, 1, kMinShadowSize, kMaxShadowSize},
+    {"OUTLINESIZE", KeyKind::Clamped, nullptr, &FontSheetSettings::m_nOutlineSize, 1, kMinOutlineSize, kMaxOutlineSize},
     {"GENWDL", KeyKind::Number, nullptr, &FontSheetSettings::m_bGenerateWdl, 1},
     {"FORMAT", KeyKind::Format, nullptr, &FontSheetSettings::m_nFormat, kFormat128},
     {"FIXEDONLY", KeyKind::Number, nullptr, &FontSheetSettings::m_bFixedOnly, 0},
@@ -86,8 +90,8 @@ SettingsReadResult ReadSettings(const PrivateProfile& profile, FontSheetSettings
         }
         const std::int32_t value = profile.GetInt(kSettingsSection, key.name, key.def);
         switch (key.kind) {
-        case KeyKind::ColorIndex:
-            s.*key.number = std::clamp(value, 0, kPaletteEntries - 1);
+        case KeyKind::Clamped:
+            s.*key.number = std::clamp(value, key.low, key.high);
             break;
         case KeyKind::Number:
             s.*key.number = value;

@@ -24,7 +24,7 @@ struct SettingsReadResult {
 };
 
 // Reads the keys into the record: the three paths, the colour indexes (clamped to 0-255),
-// the flags and sizes, FIXEDONLY, m_nCharWidth (FONTWIDTH, 0 when below zero), and, when
+// the flags, the shadow and outline sizes (clamped to 1-15 and 1-3), FIXEDONLY, m_nCharWidth (FONTWIDTH, 0 when below zero), and, when
 // FACENAME is present and not empty, a new m_pLogFont with the face cut to 31 bytes at a
 // character boundary and the one-byte fields keeping their low eight bits.
 // m_nFormat is not touched.

@@ -149,6 +149,19 @@ std::optional<Refusal> FindMissingChoice(FontSheetSettings& settings)
     return std::nullopt;
 }
 
+std::optional<Refusal> CheckFormat(const FontSheetSettings& settings)
+{
+    switch (settings.m_nFormat) {
+    case kFormat128:
+    case kFormat256:
+    case kFormatDigits:
+        return std::nullopt;
+    default:
+        return Refusal("The sheet format " + std::to_string(settings.m_nFormat) +
+                       " is unknown.\nChoose the format of 128 or 256 characters.");
+    }
+}
+
 std::optional<Refusal> FindOutputConflict(const FontSheetSettings& settings,
                                               const std::string& settingsFile)
 {
@@ -230,7 +243,10 @@ GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& rep
     if (hooks.readControls)
         hooks.readControls();
 
-    if (std::optional<Refusal> missing = FindMissingChoice(settings)) {
+    std::optional<Refusal> missing = FindMissingChoice(settings);
+    if (!missing)
+        missing = CheckFormat(settings);
+    if (missing) {
         reporter.ShowMessage(missing->message);
         result.outcome = GenerationOutcome::MissingChoice;
         return result;

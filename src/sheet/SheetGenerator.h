@@ -39,6 +39,10 @@ std::optional<Refusal> CheckSheetLayout(const SheetLayout& layout);
 // in place just before its own test. Returns the message of the first that fails.
 std::optional<Refusal> FindMissingChoice(FontSheetSettings& settings);
 
+// Why no sheet can be drawn in m_nFormat: it is none of the 128 and 256 characters and
+// the digits (a hand-edited settings file may hold any number). Nullopt when it is one.
+std::optional<Refusal> CheckFormat(const FontSheetSettings& settings);
+
 // One pass over the surface's pixels (bottom row first, as stored): each pixel takes
 // the first of the background, character, outline and shadow indexes whose palette
 // colour it equals exactly, else the background index. indexes holds width * height
@@ -64,7 +68,7 @@ struct SheetGenerationHooks {
 
 enum class GenerationOutcome {
     Generated,           // both files written and the bitmap loaded back
-    MissingChoice,       // a check failed; nothing drawn or written
+    MissingChoice,       // a choice is missing or the format is unknown; nothing drawn or written
     SheetRefused,        // no surface for this sheet, or a font too large; nothing drawn or written
     OutputRefused,       // an output would replace an input or the other output, or the
                          // bitmap's name cannot stand in the FONT line; nothing written

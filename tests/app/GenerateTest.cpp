@@ -213,6 +213,28 @@ TEST_F(GenerateTest, ANegativeCellIsRefusedBeforeAnythingIsWritten)
     EXPECT_FALSE(std::filesystem::exists(output));
 }
 
+// A settings file may hold a format that no radio button stands for: Generate refuses it,
+// writes nothing, and works once a format is chosen.
+TEST_F(GenerateTest, AnUnknownFormatIsRefusedUntilOneIsChosen)
+{
+    StartReady("HEIGHT=-16\r\nFORMAT=99\r\n");
+    const std::string output = Text(m_dialog, IDC_OUTPUT_FILE);
+    m_desktop.AnswerMessageBox(IDOK);
+    Click(m_dialog, IDC_GENERATE);
+    ASSERT_EQ(m_desktop.Messages().size(), 1u);
+    EXPECT_EQ(m_desktop.Messages()[0],
+              "The sheet format 99 is unknown.\nChoose the format of 128 or 256 characters.");
+    EXPECT_FALSE(std::filesystem::exists(output));
+
+    Click(m_dialog, IDC_FORMAT_256);
+    m_desktop.AnswerModal([](CDialog& viewer) { CloseViewer(viewer); });
+    Click(m_dialog, IDC_GENERATE);
+    EXPECT_EQ(m_desktop.Messages().size(), 1u);
+    auto sheet = gdi::LoadBitmapFile(output);
+    ASSERT_TRUE(sheet);
+    EXPECT_EQ((*sheet)->Height(), 8 * m_dialog.m_nCharHeight);
+}
+
 } // namespace
 
 namespace {

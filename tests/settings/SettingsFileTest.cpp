@@ -141,11 +141,15 @@ TEST(SettingsFile, HandEditedValuesAreMadeSafe)
          [](auto& s, auto& r) { EXPECT_EQ(r.fontWidth, -1); EXPECT_EQ(s.m_nCharWidth, 0); }},
         {"FONTWIDTH=14", "FONTWIDTH=14",
          [](auto& s, auto& r) { EXPECT_EQ(r.fontWidth, 14); EXPECT_EQ(s.m_nCharWidth, 14); }},
+        // The shadow and outline sizes come into the ranges of their up-downs (1-15, 1-3).
         {"sizes beyond 32 bits", "SHADOWSIZE=99999999999\nOUTLINESIZE=-99999999999",
-         [](auto& s, auto&) {
-             EXPECT_EQ(s.m_nShadowSize, kMax);
-             EXPECT_EQ(s.m_nOutlineSize, std::numeric_limits<std::int32_t>::min());
-         }},
+         [](auto& s, auto&) { EXPECT_EQ(s.m_nShadowSize, 15); EXPECT_EQ(s.m_nOutlineSize, 1); }},
+        {"sizes below the range", "SHADOWSIZE=-5\nOUTLINESIZE=0",
+         [](auto& s, auto&) { EXPECT_EQ(s.m_nShadowSize, 1); EXPECT_EQ(s.m_nOutlineSize, 1); }},
+        {"sizes above the range", "SHADOWSIZE=100\nOUTLINESIZE=100",
+         [](auto& s, auto&) { EXPECT_EQ(s.m_nShadowSize, 15); EXPECT_EQ(s.m_nOutlineSize, 3); }},
+        {"sizes at the ends of the range", "SHADOWSIZE=15\nOUTLINESIZE=3",
+         [](auto& s, auto&) { EXPECT_EQ(s.m_nShadowSize, 15); EXPECT_EQ(s.m_nOutlineSize, 3); }},
         {"100-byte face", "FACENAME=" + face100,
          [&](auto& s, auto&) { EXPECT_EQ(Face(s), face100.substr(0, 31)); }},
         {"face cut at a character boundary", "FACENAME=" + faceUtf8,

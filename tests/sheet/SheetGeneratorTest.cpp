@@ -333,6 +333,11 @@ TEST(SheetGenerator, FailuresSayWhatAndKeepEarlierFiles)
          GenerationOutcome::BitmapNotSaved, "Failed saving bitmap to:\n["},
         {"definition directory missing", 10, 12, kFormat128, false, true,
          GenerationOutcome::DefinitionNotSaved, "Could not write WDL to file:\n"},
+        // A format no radio button stands for, as a hand-edited settings file may hold.
+        {"format 99", 10, 12, 99, false, false, GenerationOutcome::MissingChoice,
+         "The sheet format 99 is unknown.\nChoose the format of 128 or 256 characters."},
+        {"format -1", 10, 12, kFormatUnset, false, false, GenerationOutcome::MissingChoice,
+         "The sheet format -1 is unknown.\nChoose the format of 128 or 256 characters."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
