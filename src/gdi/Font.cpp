@@ -72,6 +72,7 @@ public:
     std::array<std::int32_t, 256> advances{};
     bool antiAliased = false;
     bool scaledDown = false;
+    double emPixels = 0;
     GlyphDecorations decorations;
     std::shared_ptr<ScaledFace> scaled;  // null when no face at all could be opened
 
@@ -135,6 +136,7 @@ void FontImpl::Build(const LOGFONT& lf, const FontMatch& match,
         scaled = FaceCache::Instance().Scaled(face, params);
     }
 
+    emPixels = em;
     if (!scaled) {
         // No usable face: a font that measures like one and draws nothing.
         const std::int32_t height = cellHeight > 0 ? cellHeight : std::int32_t(std::lround(em));
@@ -215,6 +217,7 @@ const TEXTMETRIC& Font::Metrics() const { return m_impl->metrics; }
 const std::array<std::int32_t, 256>& Font::AdvanceWidths() const { return m_impl->advances; }
 bool Font::AntiAliased() const { return m_impl->antiAliased; }
 bool Font::ScaledDown() const { return m_impl->scaledDown; }
+double Font::EmPixels() const { return m_impl->emPixels; }
 
 const std::string& Font::FilePath() const
 {

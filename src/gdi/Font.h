@@ -61,6 +61,9 @@ public:
     // True when the description asks for a size beyond kMaxFontPixels, so that the font
     // draws smaller than asked.
     bool ScaledDown() const;
+    // The em size the font is drawn at, in pixels: -height for a negative height, the em
+    // that gives the asked cell for a positive one, a default size for 0.
+    double EmPixels() const;
 
     // The glyph of a character code of the font's character set (underline and
     // strike-out included when the description asks for them).

@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -15,6 +16,16 @@ void SetFaceName(gdi::LOGFONT& description, std::string_view face)
     const std::string cut = CutAtCharacterBoundary(face, gdi::LF_FACESIZE - 1);
     std::memset(description.lfFaceName, 0, sizeof description.lfFaceName);
     std::memcpy(description.lfFaceName, cut.data(), cut.size());
+}
+
+// The description's size in whole points as a chooser gives them (tenths truncated);
+// empty when it lies outside the sizes a font can be chosen at.
+std::optional<std::int32_t> WholePoints(const gdi::LOGFONT& description)
+{
+    const std::int64_t points = ChooserPointTenths(description) / 10;
+    if (points < kMinPoints || points > kMaxPoints)
+        return std::nullopt;
+    return std::int32_t(points);
 }
 
 std::string FaceNameOf(const gdi::LOGFONT& description)
@@ -61,7 +72,7 @@ void TakeStartUpFont(FontSheetSettings& settings)
         settings.m_pLogFont = std::make_unique<gdi::LOGFONT>(DialogFontDescription());
     const gdi::LOGFONT& description = *settings.m_pLogFont;
     settings.m_strFaceName = FaceNameOf(description);
-    settings.m_nPointSize = kDialogFontPoints;
+    settings.m_nPointSize = WholePoints(description).value_or(kDialogFontPoints);
     settings.m_bBold = description.lfWeight > gdi::FW_NORMAL ? 1 : 0;
     settings.m_bItalic = description.lfItalic;
 }
@@ -78,13 +89,24 @@ void TakeChosenFont(FontSheetSettings& settings, const gdi::LOGFONT& description
     settings.m_bItalic = description.lfItalic != 0 ? 1 : 0;
 }
 
+std::int64_t ChooserPointTenths(const gdi::LOGFONT& description)
+{
+    const std::int64_t height = description.lfHeight;
+    const std::int64_t em = height < 0 ? -height
+                                       : std::llround(gdi::Font::Create(description)->EmPixels());
+    // A whole size p has the height round(p * 96 / 72), so each height has at most one;
+    // rounding em * 72 / 96 to a tenth instead would turn 13 px (10 points) into 9.8.
+    const std::int64_t whole = std::llround(double(em) * 72.0 / gdi::kPixelsPerInch);
+    if (std::llround(double(whole) * gdi::kPixelsPerInch / 72.0) == em)
+        return whole * 10;
+    return std::llround(double(em) * 720.0 / gdi::kPixelsPerInch);
+}
+
 std::int32_t CurrentPointSize(const FontSheetSettings& settings)
 {
-    const std::int32_t height = settings.m_pLogFont ? settings.m_pLogFont->lfHeight : 0;
-    if (height < 0) {
-        const double points = std::round(-double(height) * 72.0 / gdi::kPixelsPerInch);
-        if (points >= kMinPoints && points <= kMaxPoints)
-            return std::int32_t(points);
+    if (settings.m_pLogFont) {
+        if (const std::optional<std::int32_t> points = WholePoints(*settings.m_pLogFont))
+            return *points;
     }
     return settings.m_nPointSize > 0 ? settings.m_nPointSize : kDialogFontPoints;
 }

@@ -29,14 +29,23 @@ gdi::LOGFONT DialogFontDescription();
 gdi::LOGFONT ChosenFontDescription(std::string_view face, std::int32_t points, bool bold,
                                    bool italic);
 
-// The size a font chooser opens with for the current description: the size of a negative
-// height at 96 pixels per inch when it is within kMinPoints-kMaxPoints, else
-// m_nPointSize when that is positive, else the dialog font's size.
+// The size in tenths of a point that a font chooser gives for the description, at 96
+// pixels per inch: the whole size whose height it is when there is one (-13 is 10, -21
+// is 16), else the size to a tenth (-14 is 10.5). A height of 0 or above counts as the
+// em size it resolves to (a cell height of 19 in DejaVu Sans is an em of 16 px, 12
+// points).
+std::int64_t ChooserPointTenths(const gdi::LOGFONT& description);
+
+// The size a font chooser opens with for the current description: the description's own
+// size in whole points, as the chooser's tenths truncated, when that is within
+// kMinPoints-kMaxPoints, else m_nPointSize when that is positive, else the dialog font's
+// size.
 std::int32_t CurrentPointSize(const FontSheetSettings& settings);
 
 // Start-up: without a description, the dialog's own font becomes m_pLogFont. Then the
-// face name, size (always 8), bold (weight above 400) and italic (the byte as it is)
-// are taken from it.
+// face name, size (the description's own in whole points, as a chooser gives them; the
+// dialog font's 8 when it has none in range), bold (weight above 400) and italic (the
+// byte as it is) are taken from it.
 void TakeStartUpFont(FontSheetSettings& settings);
 
 // A chosen font: the description is copied into m_pLogFont (allocated when null); face

@@ -95,7 +95,7 @@ TEST_F(MainDialogTest, CancellingTheChooserChangesNothing)
     Click(dialog, IDC_CHOOSE_FONT);
     EXPECT_EQ(std::memcmp(&before, dialog.m_pLogFont.get(), sizeof before), 0);
     EXPECT_EQ(Text(dialog, IDC_FACE_NAME), "DejaVu Sans");
-    EXPECT_EQ(Text(dialog, IDC_POINT_SIZE), "8");
+    EXPECT_EQ(Text(dialog, IDC_POINT_SIZE), "12");
     EXPECT_EQ(Check(dialog, IDC_BOLD), 1);
     EXPECT_EQ(Text(dialog, IDC_CHAR_WIDTH), "20");
     EXPECT_EQ(Text(dialog, IDC_OUTPUT_FILE), output);

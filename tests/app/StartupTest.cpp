@@ -65,20 +65,31 @@ TEST_F(MainDialogTest, FirstStartTakesTheDialogFontAndItsWidestCharacter)
     EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
 }
 
-TEST_F(MainDialogTest, AStoredFontShowsSizeEightAndNamesTheFilesWithIt)
+// The size after a restart is the stored font's own, so that the file names and the
+// FONT name of the next sheet carry it.
+TEST_F(MainDialogTest, AStoredFontShowsItsOwnSizeAndNamesTheFilesWithIt)
 {
-    WriteSettings(kDejaVu12 + "OUTPUTFILE=/sheets/old.bmp\r\nWDLFILE=/defs/old.wdl\r\n");
-    TestDesktop desktop;
-    CFontSheetDlg dialog;
-    Open(dialog);
+    const struct {
+        const char* height;
+        const char* size;
+        const char* base;
+    } cases[] = {{"-16", "12", "DejaVu12"}, {"-21", "16", "DejaVu16"}, {"-13", "10", "DejaVu10"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.height);
+        WriteSettings(std::string("FACENAME=DejaVu Sans\r\nHEIGHT=") + c.height +
+                      "\r\nWEIGHT=400\r\nOUTPUTFILE=/sheets/old.bmp\r\nWDLFILE=/defs/old.wdl\r\n");
+        TestDesktop desktop;
+        CFontSheetDlg dialog;
+        Open(dialog);
 
-    EXPECT_EQ(Text(dialog, IDC_FACE_NAME), "DejaVu Sans");
-    EXPECT_EQ(Text(dialog, IDC_POINT_SIZE), "8");
-    EXPECT_EQ(dialog.m_pLogFont->lfHeight, -16);
-    EXPECT_EQ(Text(dialog, IDC_OUTPUT_FILE), "/sheets/DejaVu_8.bmp");
-    EXPECT_EQ(Text(dialog, IDC_WDL_FILE), "/defs/DejaVu_8.txt");
-    // The height is measured from the stored 16-pixel font.
-    EXPECT_EQ(dialog.m_nCharHeight, MeasureFont(*dialog.m_pLogFont).height);
+        EXPECT_EQ(Text(dialog, IDC_FACE_NAME), "DejaVu Sans");
+        EXPECT_EQ(Text(dialog, IDC_POINT_SIZE), c.size);
+        EXPECT_EQ(std::to_string(dialog.m_pLogFont->lfHeight), c.height);
+        EXPECT_EQ(Text(dialog, IDC_OUTPUT_FILE), std::string("/sheets/") + c.base + ".bmp");
+        EXPECT_EQ(Text(dialog, IDC_WDL_FILE), std::string("/defs/") + c.base + ".txt");
+        // The height is measured from the stored font.
+        EXPECT_EQ(dialog.m_nCharHeight, MeasureFont(*dialog.m_pLogFont).height);
+    }
 }
 
 TEST_F(MainDialogTest, StoredCellWidthIsKeptUnlessMissingOrMinusOne)
@@ -242,7 +253,7 @@ TEST_F(MainDialogTest, YesReadsTheFieldsWritesTheSettingsAndEnds)
     EXPECT_EQ(profile.GetInt("RESOURCES", "PITCHANDFAMILY", -9), 34);
     EXPECT_EQ(profile.GetInt("RESOURCES", "HEIGHT", -9), -16);
     EXPECT_EQ(profile.GetInt("RESOURCES", "FORMAT", -9), 0);
-    EXPECT_EQ(profile.GetString("RESOURCES", "OUTPUTFILE"), Cwd() + "/DejaVu_8.bmp");
+    EXPECT_EQ(profile.GetString("RESOURCES", "OUTPUTFILE"), Cwd() + "/DejaVu12.bmp");
     for (const char* key : {"PALETTEFILE", "WDLFILE", "SCOLOR", "OCOLOR", "FGCOLOR", "BGCOLOR",
                             "USESHADOW", "USEOUTLINE", "SHADOWSIZE", "OUTLINESIZE", "GENWDL",
                             "FONTWIDTH", "WIDTH", "ESCAPEMENT", "ORIENTATION", "WEIGHT",

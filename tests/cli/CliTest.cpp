@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -544,4 +545,23 @@ TEST(Cli, ControlCharactersReachTheTerminalWrittenOut)
     const CliRun bad = RunCliWith({"--\x1b[31m"});
     EXPECT_EQ(bad.status, 2);
     EXPECT_EQ(bad.err.find('\x1b'), std::string::npos) << bad.err;
+}
+
+// A settings file's font keeps its own size: the sheet of a stored 16-point font is
+// named for 16, and so is its FONT line.
+TEST(Cli, ASettingsFileKeepsItsFontsSize)
+{
+    ScratchDir dir;
+    {
+        std::ofstream ini(dir.Path("Letterkiln.ini"), std::ios::binary);
+        ini << "[RESOURCES]\r\nPALETTEFILE=" << kPalette
+            << "\r\nFACENAME=DejaVu Sans\r\nHEIGHT=-21\r\nWEIGHT=400\r\nGENWDL=1\r\n";
+    }
+    std::filesystem::create_directory(dir.Path("out"));
+    const CliRun run =
+        RunCliWith({"--settings", dir.Path("Letterkiln.ini"), "--out-dir", dir.Path("out")});
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(run.out.rfind("FONT DejaVu_Sans_16, <DejaVu16.bmp>, ", 0), 0u) << run.out;
+    EXPECT_TRUE(std::filesystem::exists(dir.Path("out/DejaVu16.bmp")));
+    EXPECT_TRUE(std::filesystem::exists(dir.Path("out/DejaVu16.txt")));
 }

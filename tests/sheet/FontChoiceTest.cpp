@@ -49,7 +49,7 @@ TEST(FontChoice, BoldAndItalicFollowTheirOwnRules)
         atStart.m_pLogFont = std::make_unique<gdi::LOGFONT>(description);
         TakeStartUpFont(atStart);
         EXPECT_EQ(atStart.m_strFaceName, "DejaVu Sans");
-        EXPECT_EQ(atStart.m_nPointSize, 8);
+        EXPECT_EQ(atStart.m_nPointSize, 20);
         EXPECT_EQ(atStart.m_bBold, c.startUpBold);
         EXPECT_EQ(atStart.m_bItalic, c.startUpItalic);
 
@@ -83,8 +83,10 @@ TEST(FontChoice, CurrentPointSizeFollowsTheDescription)
     } cases[] = {
         {-16, 9, 12},       // 16 px at 96 pixels per inch
         {-21, 0, 16},
+        {-13, 0, 10},       // 9.75 points to a hundredth: still the chooser's 10
+        {-14, 0, 10},       // 10.5 points: whole points, truncated as the size field shows
         {-1, 5, 1},
-        {16, 5, 5},         // a cell height says nothing about points
+        {19, 5, 12},        // a cell of 19 px is DejaVu Sans at an em of 16 px
         {-20000000, 7, 7},  // beyond the largest size a font can be chosen at
         {0, 0, 8},
         {0, -3, 8},
@@ -92,10 +94,52 @@ TEST(FontChoice, CurrentPointSizeFollowsTheDescription)
     for (const Case& c : cases) {
         FontSheetSettings s;
         if (c.height != 0) {
-            s.m_pLogFont = std::make_unique<gdi::LOGFONT>();
+            s.m_pLogFont = std::make_unique<gdi::LOGFONT>(
+                ChosenFontDescription("DejaVu Sans", 12, false, false));
             s.m_pLogFont->lfHeight = c.height;
         }
         s.m_nPointSize = c.field;
         EXPECT_EQ(CurrentPointSize(s), c.expected) << c.height << " " << c.field;
+    }
+}
+
+// A size chosen, stored as a height, and read back (on the next choice or the next
+// start) is the size chosen: every whole size, and 10.5, which the field shows as 10.
+TEST(FontChoice, SizesSurviveTheRoundTripThroughTheHeight)
+{
+    for (std::int32_t points = 6; points <= 72; ++points) {
+        SCOPED_TRACE(points);
+        const gdi::LOGFONT d = ChosenFontDescription("DejaVu Sans", points, false, false);
+        EXPECT_EQ(ChooserPointTenths(d), points * 10);
+        FontSheetSettings restarted;
+        restarted.m_pLogFont = std::make_unique<gdi::LOGFONT>(d);
+        TakeStartUpFont(restarted);
+        EXPECT_EQ(restarted.m_nPointSize, points);
+    }
+    gdi::LOGFONT tenAndAHalf = ChosenFontDescription("DejaVu Sans", 10, false, false);
+    tenAndAHalf.lfHeight = -14;  // 10.5 points at 96 pixels per inch
+    EXPECT_EQ(ChooserPointTenths(tenAndAHalf), 105);
+    FontSheetSettings restarted;
+    restarted.m_pLogFont = std::make_unique<gdi::LOGFONT>(tenAndAHalf);
+    TakeStartUpFont(restarted);
+    EXPECT_EQ(restarted.m_nPointSize, 10);
+    EXPECT_EQ(restarted.m_pLogFont->lfHeight, -14);
+}
+
+// At start-up the size is the stored font's own; a height outside the sizes a font can
+// be chosen at leaves the dialog font's 8.
+TEST(FontChoice, StartUpTakesTheStoredSize)
+{
+    const struct {
+        std::int32_t height;
+        std::int32_t expected;
+    } cases[] = {{-21, 16}, {-16, 12}, {-11, 8}, {19, 12}, {-20000000, 8}};
+    for (const auto& c : cases) {
+        FontSheetSettings s;
+        s.m_pLogFont = std::make_unique<gdi::LOGFONT>(
+            ChosenFontDescription("DejaVu Sans", 12, false, false));
+        s.m_pLogFont->lfHeight = c.height;
+        TakeStartUpFont(s);
+        EXPECT_EQ(s.m_nPointSize, c.expected) << c.height;
     }
 }
