@@ -2,6 +2,8 @@
 
 #include "gdi/FontconfigPattern.h"
 
+#include "base/TextUtil.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstring>
@@ -116,6 +118,49 @@ FontMatcher::~FontMatcher()
     FcConfigDestroy(m_config);
 }
 
+bool FontMatcher::FaceNamesFamily(std::string_view face, std::string_view family)
+{
+    const std::string cut = CutAtCharacterBoundary(family, LF_FACESIZE - 1);
+    return face.size() == cut.size() && strncasecmp(face.data(), cut.data(), cut.size()) == 0;
+}
+
+std::string FontMatcher::UncutFamily(const std::string& face) const
+{
+    // A cut stops at most three bytes short of the limit (before a four-byte character):
+    // a shorter name was never cut.
+    if (face.size() + 3 < std::size_t(LF_FACESIZE - 1))
+        return face;
+    FontconfigPattern pattern(FcPatternCreate());
+    FcObjectSet* objects = FcObjectSetBuild(FC_FAMILY, nullptr);
+    if (!pattern || !objects) {
+        if (objects)
+            FcObjectSetDestroy(objects);
+        return face;
+    }
+    FcFontSet* fonts = FcFontList(m_config, pattern.Get(), objects);
+    FcObjectSetDestroy(objects);
+    if (!fonts)
+        return face;
+    std::string found;
+    bool exact = false;
+    for (int i = 0; i < fonts->nfont && !exact; ++i) {
+        for (int n = 0;; ++n) {
+            const std::string family = StringOf(fonts->fonts[i], FC_FAMILY, n);
+            if (family.empty())
+                break;
+            if (strcasecmp(family.c_str(), face.c_str()) == 0) {
+                exact = true;
+                break;
+            }
+            if (FaceNamesFamily(face, family) &&
+                (found.empty() || LowerAscii(family) < LowerAscii(found)))
+                found = family;
+        }
+    }
+    FcFontSetDestroy(fonts);
+    return exact || found.empty() ? face : found;
+}
+
 std::string FontMatcher::FaceName(const LOGFONT& description)
 {
     const char* name = description.lfFaceName;
@@ -209,7 +254,7 @@ std::vector<FontFamily> FontMatcher::Families() const
     return list;
 }
 
-FontMatch FontMatcher::Resolve(const std::string& face, std::int32_t weight, bool italic,
+FontMatch FontMatcher::Resolve(const std::string& describedFace, std::int32_t weight, bool italic,
                                std::uint8_t pitchAndFamily, std::uint8_t charSet) const
 {
     FontMatch match;
@@ -217,6 +262,9 @@ FontMatch FontMatcher::Resolve(const std::string& face, std::int32_t weight, boo
     if (!pattern)
         return match;
     FcPattern* p = pattern.Get();
+    // A description holds at most 31 bytes of a face name; a longer family is asked for
+    // by its whole name, as the cut name stands for it.
+    const std::string face = UncutFamily(describedFace);
     if (!face.empty())
         FcPatternAddString(p, FC_FAMILY, reinterpret_cast<const FcChar8*>(face.c_str()));
     FcPatternAddString(p, FC_FAMILY,

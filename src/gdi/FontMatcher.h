@@ -12,6 +12,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -57,10 +58,19 @@ public:
     // after LF_FACESIZE bytes, and a byte sequence that is not UTF-8 makes it empty.
     static std::string FaceName(const LOGFONT& description);
 
+    // Whether a description's face name names family: the two are equal, letter case
+    // ignored, once family is cut as a description holds a face name (31 bytes, at a
+    // character boundary). A family of 32 bytes or more is named by its cut.
+    static bool FaceNamesFamily(std::string_view face, std::string_view family);
+
 private:
     explicit FontMatcher(FcConfig* config) : m_config(config) {}
     FontMatch Resolve(const std::string& face, std::int32_t weight, bool italic,
                       std::uint8_t pitchAndFamily, std::uint8_t charSet) const;
+    // The installed family that a face name cut to the description's length stands for:
+    // face itself when a family has that name, else the first family (in sorted order,
+    // letter case ignored) whose cut name it is; face when none is.
+    std::string UncutFamily(const std::string& face) const;
 
     using Key = std::tuple<std::string, std::int32_t, bool, std::uint8_t, std::uint8_t>;
     FcConfig* m_config;

@@ -176,6 +176,9 @@ TEST(CliListFonts, ListsFamiliesThatCanBeChosen)
     const std::vector<std::string> families = Lines(all.out);
     for (const char* face : {"DejaVu Sans", "DejaVu Sans Mono", "DejaVu Serif", "DejaVu Sans Condensed"})
         EXPECT_NE(std::find(families.begin(), families.end(), face), families.end()) << face;
+    // The test font's family has 40 bytes, more than a font description holds: it is
+    // listed whole, and the run below draws it by that name.
+    EXPECT_NE(std::find(families.begin(), families.end(), LK_TEST_FONT_FAMILY), families.end());
     // A further name of a face that is no subfamily of its own is not offered.
     EXPECT_EQ(std::find(families.begin(), families.end(), "DejaVu Sans Light"), families.end());
     auto lower = [](std::string s) {

@@ -1,10 +1,13 @@
 #include "GdiTestSupport.h"
 
 #include "gdi/DeviceContext.h"
+#include "gdi/FontMatcher.h"
 #include "gdi/Surface.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -101,6 +104,54 @@ TEST(Font, MissingFaceIsSubstitutedByPitchAndFamily)
     // The same face name without the pitch is a proportional face.
     const auto& proportional = font->AdvanceWidths();
     EXPECT_LT(proportional['i'], proportional['W']);
+}
+
+// A description holds 31 bytes of a face name. A family with a longer name (the test
+// font's has 40) is found by those 31 bytes, in any letter case, and keeps its whole name;
+// a shorter part of the name finds nothing.
+TEST(Font, AFamilyLongerThanADescriptionHoldsIsFoundByItsCutName)
+{
+    const std::string family = LK_TEST_FONT_FAMILY;
+    ASSERT_EQ(family.size(), 40u);
+    auto matcher = FontMatcher::Create();
+    ASSERT_TRUE(matcher);
+    std::vector<std::string> listed;
+    for (const FontFamily& f : matcher->Families())
+        listed.push_back(f.name);
+    EXPECT_NE(std::find(listed.begin(), listed.end(), family), listed.end());
+
+    std::string upper = family;
+    for (char& c : upper)
+        c = char(std::toupper(static_cast<unsigned char>(c)));
+    for (const std::string& name : {family, upper}) {
+        auto font = MakeFont(name.c_str(), -16);
+        EXPECT_EQ(font->FamilyName(), family) << name;
+        // The test font is DejaVu Sans Mono under another name: every advance is one.
+        EXPECT_EQ(font->AdvanceWidths()['i'], font->AdvanceWidths()['W']) << name;
+    }
+    auto part = MakeFont(family.substr(0, 20).c_str(), -16);
+    EXPECT_NE(part->FamilyName(), family);
+}
+
+TEST(Font, AFaceNameNamesAFamilyCutAsADescriptionHoldsIt)
+{
+    const std::string accented = std::string(30, 'a') + "\xC3\xA9" + "bbb";
+    const struct {
+        std::string face, family;
+        bool names;
+    } cases[] = {
+        {"DejaVu Sans", "DejaVu Sans", true},
+        {"dejavu SANS", "DejaVu Sans", true},
+        {"DejaVu", "DejaVu Sans", false},
+        {std::string(31, 'x'), std::string(40, 'x'), true},
+        {std::string(31, 'x'), std::string(31, 'x'), true},
+        {std::string(30, 'x'), std::string(40, 'x'), false},
+        {std::string(40, 'x'), std::string(40, 'x'), false},  // no description holds it
+        {std::string(30, 'a'), accented, true},               // cut before the two-byte letter
+        {accented.substr(0, 31), accented, false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(FontMatcher::FaceNamesFamily(c.face, c.family), c.names) << c.face << " / " << c.family;
 }
 
 TEST(Font, FileThatIsNotAFontFallsBackToTheDefaultFace)

@@ -8,6 +8,7 @@
 #include "base/MessageReporter.h"
 #include "base/TextUtil.h"
 #include "gdi/FaceCache.h"
+#include "gdi/FontMatcher.h"
 
 #include "settings/SettingsFile.h"
 #include "sheet/ClippedCharacters.h"
@@ -25,7 +26,6 @@
 #include <ostream>
 #include <sstream>
 #include <string_view>
-#include <strings.h>
 #include <unistd.h>
 
 namespace {
@@ -80,7 +80,7 @@ std::string NoteMissingFace(const gdi::LOGFONT& description, std::string_view fa
                             std::ostream& err)
 {
     const std::string family = ResolvedFamily(description);
-    if (strcasecmp(family.c_str(), description.lfFaceName) != 0)
+    if (!gdi::FontMatcher::FaceNamesFamily(gdi::FontMatcher::FaceName(description), family))
         err << "letterkiln-cli: no font named \"" << Printable(face) << "\"; using \""
             << Printable(family) << "\".\n";
     return family;
@@ -162,7 +162,7 @@ void ChooseFont(const CliOptions& options, const FontRequest& request,
     // A font chooser only hands back faces that exist; a face that does not is taken
     // as the one it resolves to, and the user is told.
     const std::string family = NoteMissingFace(description, face, err);
-    if (strcasecmp(family.c_str(), description.lfFaceName) != 0)
+    if (!gdi::FontMatcher::FaceNamesFamily(gdi::FontMatcher::FaceName(description), family))
         description = ChosenFontDescription(family, points, options.bold, options.italic);
     TakeChosenFont(settings, description, points);
     UpdateFontMetrics(settings, CellWidthRule::Widest);

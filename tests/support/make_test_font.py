@@ -1,0 +1,34 @@
+#!/usr/bin/env python3
+"""Makes a test font: a copy of an installed font under another family name.
+
+Usage: make_test_font.py SOURCE.ttf OUTPUT.ttf "FAMILY NAME"
+
+The family, full, unique and PostScript names of every platform become the new name;
+the glyphs, metrics and style stay those of the source. Needs fontTools
+(Debian: python3-fonttools).
+"""
+import os
+import sys
+
+from fontTools.ttLib import TTFont
+
+
+def main():
+    source, output, family = sys.argv[1:4]
+    font = TTFont(source)
+    postscript = family.replace(" ", "")[:63]
+    names = {1: family, 3: family, 4: family, 6: postscript, 16: family}
+    table = font["name"]
+    for record in list(table.names):
+        if record.nameID in names:
+            table.setName(names[record.nameID], record.nameID, record.platformID,
+                          record.platEncID, record.langID)
+    # Written under another name and moved into place, so that a build stopped half way
+    # leaves no partial font for fontconfig to find.
+    partial = output + ".partial"
+    font.save(partial)
+    os.replace(partial, output)
+
+
+if __name__ == "__main__":
+    main()
