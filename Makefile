@@ -1,4 +1,7 @@
-# Quick start: `make run` and `make test`. Both install what is missing first.
+# Quick start: `make run` and `make test`. Both install what is missing first: make run
+# (and make build) the packages of the build, make test (test-sanitize, fuzz, package) those
+# of the tests as well; make bench the benchmark library; make deps-dev the developer's
+# tools (scripts/deps holds the lists).
 BUILD_DIR ?= build
 BUILD_TYPE ?= RelWithDebInfo
 CMAKE_FLAGS ?=
@@ -18,15 +21,30 @@ SANITIZER_ENV = \
 # Assertions stay on in the checked builds.
 CHECKED_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g"
 
-.PHONY: all deps configure build run test bench package clean test-sanitize fuzz
+.PHONY: all deps deps-test deps-bench deps-dev configure build run test bench package clean \
+        test-sanitize fuzz
+# The packages go in before anything is built, one target after another.
+.NOTPARALLEL:
 
 all: build
 
 deps:
-	@bash scripts/deps
+	@bash scripts/deps build
+
+deps-test:
+	@bash scripts/deps build test
+
+deps-bench:
+	@bash scripts/deps build bench
+
+deps-dev:
+	@bash scripts/deps bench dev
+
+# Runs the command after it quietly; when it fails, shows what it said (cmake configuring).
+QUIET = bash -c 'out="$$("$$@" 2>&1)" || { status=$$?; printf "%s\n" "$$out" >&2; exit $$status; }' quiet
 
 configure: deps
-	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS) >/dev/null
+	@$(QUIET) cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 
 build: configure
 	@cmake --build $(BUILD_DIR) $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
@@ -37,28 +55,28 @@ run: build
 # Every test at once, one per core. The e2e tests start their own X server.
 JOBS ?= $(shell nproc)
 
-test: build
+test: deps-test build
 	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest -j$(JOBS) --output-on-failure
 
-bench: build
+bench: deps-bench build
 	@$(BUILD_DIR)/bench/letterkiln-bench
 	@$(BUILD_DIR)/bench/letterkiln-settings-bench
 
 # The Debian package, $(BUILD_DIR)/letterkiln_<version>_<arch>.deb.
-package: build
+package: deps-test build
 	@cd $(BUILD_DIR) && cpack -G DEB
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
-test-sanitize: deps
-	@cmake -S . -B $(SANITIZE_DIR) -G Ninja $(CHECKED_FLAGS) -DLETTERKILN_SANITIZE=ON >/dev/null
+test-sanitize: deps-test
+	@$(QUIET) cmake -S . -B $(SANITIZE_DIR) -G Ninja $(CHECKED_FLAGS) -DLETTERKILN_SANITIZE=ON
 	@$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
 	@cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
 	  ctest -j$(JOBS) --output-on-failure
 
 # Every fuzz target for FUZZ_SECONDS seconds (clang, libFuzzer); fails on any finding.
-fuzz: deps
-	@cmake -S . -B $(FUZZ_DIR) -G Ninja $(CHECKED_FLAGS) -DCMAKE_CXX_COMPILER=clang++ \
-	  -DLETTERKILN_FUZZ=ON >/dev/null
+fuzz: deps-test
+	@$(QUIET) cmake -S . -B $(FUZZ_DIR) -G Ninja $(CHECKED_FLAGS) -DCMAKE_CXX_COMPILER=clang++ \
+	  -DLETTERKILN_FUZZ=ON
 	@cmake --build $(FUZZ_DIR) $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
 	@bash tests/fuzz/run_fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 

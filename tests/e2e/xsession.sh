@@ -29,7 +29,7 @@ xs_poll() {
 xs_start() {
   local screen="${1:-1600x1200}"
   for tool in Xvfb openbox xdotool xprop; do
-    command -v "$tool" >/dev/null || xs_fail "$tool is missing: run scripts/deps"
+    command -v "$tool" >/dev/null || xs_fail "$tool is missing: run scripts/deps build test"
   done
   # A test runner ending the test by a signal still gets the EXIT trap's clean-up.
   trap 'exit 143' TERM
