@@ -40,10 +40,10 @@ std::string FindUserGuide()
 
 std::string FindUserGuideFor(const std::string& executablePath)
 {
-    const QString name = QStringLiteral("README.md");
+    const QString name = QStringLiteral("docs/guide.md");
     QDir dir = QFileInfo(QString::fromStdString(executablePath)).absoluteDir();
-    // An installed program's own guide comes first, so that a README.md of something else
-    // near the program (a home directory above ~/.local/bin) never stands in for it.
+    // An installed program's own guide comes first, so that a docs/guide.md of something
+    // else near the program (a home directory above ~/.local/bin) never stands in for it.
     if (QFileInfo guide(dir.filePath(QStringLiteral(LETTERKILN_GUIDE_FROM_BINDIR)));
         guide.isFile())
         return QDir::cleanPath(guide.absoluteFilePath()).toStdString();

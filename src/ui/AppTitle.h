@@ -14,9 +14,10 @@ std::string AppTitleFromPath(std::string_view path);
 // The title of the running program.
 const std::string& AfxGetAppTitle();
 
-// The user's guide, README.md: the one installed with the program (share/doc/letterkiln/
-// of its installation prefix), else beside the executable or up to three folders above
-// it, else in the working directory; empty when there is none.
+// The user's guide: guide.md installed with the program (share/doc/letterkiln/ of its
+// installation prefix), else docs/guide.md of a source tree: beside the executable or up
+// to three folders above it, in the working directory, or the tree the program was built
+// from; empty when there is none.
 std::string FindUserGuide();
 
 // The same search for the executable at executablePath.

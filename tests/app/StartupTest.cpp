@@ -321,7 +321,7 @@ TEST_F(MainDialogTest, F1OpensTheUsersGuideThroughTheApplication)
     QTest::keyClick(dialog.GetDialogWidget(), Qt::Key_F1);
     ASSERT_EQ(desktop.Requests().size(), 1u);
     EXPECT_EQ(desktop.Requests()[0].kind, ScriptedDesktop::RequestKind::Help);
-    EXPECT_EQ(std::filesystem::path(desktop.Requests()[0].path).filename(), "README.md");
+    EXPECT_EQ(std::filesystem::path(desktop.Requests()[0].path).filename(), "guide.md");
 }
 
 TEST_F(MainDialogTest, InitInstanceRunsTheMainDialogAndEndsTheProgram)

@@ -40,13 +40,13 @@ check_tree() {
     share/man/man1/letterkiln.1.gz
     share/man/man1/letterkiln-cli.1.gz
     share/bash-completion/completions/letterkiln-cli
-    share/doc/letterkiln/README.md
+    share/doc/letterkiln/guide.md
     share/doc/letterkiln/copyright
     share/doc/letterkiln/changelog.gz
   )
-  # The guide's pictures, where its links point.
+  # The guide's pictures, where its links point: beside it.
   local picture
-  for picture in $(grep -o 'docs/[a-z-]*\.png' "$source/README.md" | sort -u); do
+  for picture in $(grep -oE '\]\([a-z-]+\.png\)' "$source/docs/guide.md" | tr -d '[]()' | sort -u); do
     expected+=("share/doc/letterkiln/$picture")
   done
   local size

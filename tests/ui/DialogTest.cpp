@@ -336,7 +336,7 @@ TEST_F(DialogTest, F1OpensTheUsersGuideThroughTheApplication)
     ASSERT_EQ(desktop.Requests().size(), 1u);
     EXPECT_EQ(desktop.Requests()[0].kind, ScriptedDesktop::RequestKind::Help);
     const std::string& path = desktop.Requests()[0].path;
-    EXPECT_TRUE(path.ends_with("/README.md")) << path;
+    EXPECT_TRUE(path.ends_with("/docs/guide.md")) << path;
 
     // A guide that cannot be opened is said so.
     desktop.AnswerHelp(false);
