@@ -10,7 +10,11 @@ the glyphs, metrics and style stay those of the source. Needs fontTools
 import os
 import sys
 
-from fontTools.ttLib import TTFont
+try:
+    from fontTools.ttLib import TTFont
+except ImportError:
+    sys.exit("make_test_font.py needs fontTools: scripts/deps build test "
+             "(Debian: python3-fonttools)")
 
 
 def main():
@@ -23,8 +27,9 @@ def main():
         if record.nameID in names:
             table.setName(names[record.nameID], record.nameID, record.platformID,
                           record.platEncID, record.langID)
-    # Written under another name and moved into place, so that a build stopped half way
+    # Written under another name and moved into place, so that a run stopped half way
     # leaves no partial font for fontconfig to find.
+    os.makedirs(os.path.dirname(output) or ".", exist_ok=True)
     partial = output + ".partial"
     font.save(partial)
     os.replace(partial, output)
