@@ -61,6 +61,28 @@ private:
     return index >= 0 && index < kPaletteEntries;
 }
 
+// Where the preview text starts. One row is centred in the rectangle: the centring counts
+// every character at the cell width W and one font height H (not the shadow). Division in
+// C++ truncates toward zero, as the centring wants; the results are coordinates of the
+// context, not offsets from the rectangle's corner, and later rows start at x = 0.
+// A text of several rows is centred only as far as its rows stay in sight: its first row
+// starts no further left than the rows below it, and rows that would run out of the bottom
+// of the rectangle start at its top instead.
+void PlacePreview(const gdi::RECT& rect, std::int64_t count, std::int64_t charWidth,
+                  std::int64_t rowStep, std::int64_t fontHeight, std::int64_t& x, std::int64_t& y)
+{
+    const std::int64_t width = std::int64_t(rect.right) - rect.left;
+    const std::int64_t height = std::int64_t(rect.bottom) - rect.top;
+    x = (width - count * charWidth) / 2;
+    y = (height - fontHeight) / 2;
+    const std::int64_t rows = (count + kCellsPerRow - 1) / kCellsPerRow;
+    if (rows <= 1)
+        return;
+    x = std::max<std::int64_t>(x, 0);
+    if (y + (rows - 1) * rowStep + fontHeight > height)
+        y = 0;
+}
+
 } // namespace
 
 std::span<const std::uint8_t> SheetCharacters(const FontSheetSettings& settings)
@@ -114,12 +136,9 @@ void RenderGlyphs(gdi::DeviceContext& dc, FontSheetSettings& settings, const gdi
 
     std::int64_t x = 0;
     std::int64_t y = 0;
-    if (mode == RenderMode::Preview) {
-        // Division in C++ truncates toward zero, as the centring wants; the results are
-        // coordinates of the context, not offsets from the rectangle's corner.
-        x = (std::int64_t(rect.right) - rect.left - std::int64_t(chars.size()) * charWidth) / 2;
-        y = (std::int64_t(rect.bottom) - rect.top - fontHeight) / 2;
-    }
+    if (mode == RenderMode::Preview)
+        PlacePreview(rect, std::int64_t(chars.size()), charWidth, fontHeight + cellExtra, fontHeight,
+                     x, y);
 
     settings.m_nCharHeight = metrics.tmHeight;
 

@@ -1,6 +1,7 @@
 #pragma once
 // Draws characters of the chosen font in the chosen palette colours, with the optional
-// drop shadow and outline. Preview mode draws the preview text centred in a rectangle;
+// drop shadow and outline. Preview mode draws the preview text centred in a rectangle
+// (a text of several rows as far as its rows stay in sight);
 // sheet mode draws the character set of the sheet format from the top-left corner,
 // 32 cells to a row. Both modes share every drawing step.
 

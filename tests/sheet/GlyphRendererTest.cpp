@@ -242,26 +242,38 @@ TEST(GlyphRenderer, AnUnknownFormatDrawsNothingButMeasures)
     EXPECT_EQ(ColoursOf(*surface, surface->Bounds()), std::set<COLORREF>{kBack});
 }
 
+// One row is centred; later rows start at x = 0. A text of several rows is centred only as
+// far as its rows stay in sight: its first row starts no further left than x = 0, and rows
+// that would run out of the bottom start at the top (at 97 characters and more the
+// centred rows all fell outside the box).
 TEST(GlyphRenderer, PreviewCentresTheTextAndBreaksRowsToTheLeftEdge)
 {
     struct Case {
         std::string text;
-        std::int32_t rectLeft, rectWidth, width, useShadow, shadow;
+        std::int32_t rectLeft, rectWidth, rectHeight, width, useShadow, shadow;
+        bool fromLeft, fromTop;
     } cases[] = {
-        {"AaBbCcWWW123!:?", 0, 352, 10, 0, 1},                  // first cell at 101
-        {"AaBbCcWWW123!:?", 7, 352, 10, 1, 2},                  // offsets from 0, not from left
-        {std::string(40, 'M') + "x", 0, 300, 8, 1, 2},         // 33rd character one row down at 0
-        {"", 0, 100, 10, 0, 1},
+        {"AaBbCcWWW123!:?", 0, 352, 90, 10, 0, 1, false, false},  // first cell at 101
+        {"AaBbCcWWW123!:?", 7, 352, 90, 10, 1, 2, false, false},  // offsets from 0, not from left
+        {std::string(40, 'M') + "x", 0, 340, 90, 8, 1, 2, false, false},  // 33rd one row down at 0
+        {std::string(40, 'M') + "x", 0, 300, 90, 8, 1, 2, true, false},   // centred start at -14
+        {std::string(33, 'W'), 0, 612, 38, 15, 0, 1, false, true},        // two rows, 38 high
+        {std::string(64, 'W'), 0, 612, 38, 15, 0, 1, true, true},
+        {std::string(97, 'W'), 0, 612, 38, 15, 1, 2, true, true},
+        {std::string(40, 'W'), 0, 2000, 30, 15, 0, 1, false, true},
+        {std::string(32, 'W'), 0, 300, 10, 15, 0, 1, false, false},  // one row stays centred
+        {"", 0, 100, 90, 10, 0, 1, false, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(c.text);
+        SCOPED_TRACE(testing::Message() << c.text.size() << " characters in " << c.rectWidth
+                                        << " x " << c.rectHeight);
         FontSheetSettings s = MakeSettings();
         s.m_strPreviewText = c.text;
         s.m_nCharWidth = c.width;
         s.m_bUseShadow = c.useShadow;
         s.m_nShadowSize = c.shadow;
         s.m_nCharHeight = 0;
-        const gdi::RECT rect{c.rectLeft, 0, c.rectLeft + c.rectWidth, 90};
+        const gdi::RECT rect{c.rectLeft, 0, c.rectLeft + c.rectWidth, c.rectHeight};
         auto actual = gdi::Surface::Create(rect.right + 10, 100);
         {
             gdi::DeviceContext dc(*actual);
@@ -271,14 +283,14 @@ TEST(GlyphRenderer, PreviewCentresTheTextAndBreaksRowsToTheLeftEdge)
         EXPECT_EQ(s.m_nCharHeight, f.height);
 
         const std::int64_t n = std::int64_t(c.text.size());
-        std::int64_t x = (c.rectWidth - n * c.width) / 2;
-        std::int64_t y = (90 - f.height) / 2;
+        std::int64_t x = c.fromLeft ? 0 : (c.rectWidth - n * c.width) / 2;
+        std::int64_t y = c.fromTop ? 0 : (c.rectHeight - f.height) / 2;
         if (c.text.size() == 15 && c.rectWidth == 352) {
             EXPECT_EQ(x, 101);
         }
         std::vector<Placement> placements;
         for (std::size_t i = 0; i < c.text.size(); ++i) {
-            if (i == 32) {
+            if (i > 0 && i % 32 == 0) {
                 x = 0;
                 y += f.height + s.ShadowExtra();
             }
@@ -289,7 +301,36 @@ TEST(GlyphRenderer, PreviewCentresTheTextAndBreaksRowsToTheLeftEdge)
         auto expected = gdi::Surface::Create(rect.right + 10, 100);
         DrawExpected(*expected, s, rect, placements);
         EXPECT_EQ(FirstDifference(*actual, *expected), -1);
+        if (!c.text.empty()) {
+            EXPECT_TRUE(ColoursOf(*actual, rect).count(kFore));
+        }
     }
+}
+
+// A preview of the sheet's own characters that does not fit its box shows them where the
+// sheet holds them: the two agree pixel for pixel.
+TEST(GlyphRenderer, APreviewTallerThanItsBoxShowsTheRowsAsTheSheetHoldsThem)
+{
+    FontSheetSettings s = MakeSettings();
+    s.m_nFormat = kFormat128;
+    s.m_nCharWidth = 15;
+    s.m_bUseShadow = 1;
+    s.m_nShadowSize = 2;
+    s.m_bUseOutline = 1;
+    s.m_strPreviewText.assign(reinterpret_cast<const char*>(s.m_charTable.data()), 128);
+    const gdi::RECT rect{0, 0, 612, 38};
+    auto preview = gdi::Surface::Create(612, 38);
+    auto sheet = gdi::Surface::Create(612, 38);
+    {
+        gdi::DeviceContext dc(*preview);
+        RenderGlyphs(dc, s, rect, RenderMode::Preview);
+    }
+    {
+        gdi::DeviceContext dc(*sheet);
+        RenderGlyphs(dc, s, rect, RenderMode::Sheet);
+    }
+    EXPECT_EQ(FirstDifference(*preview, *sheet), -1);
+    EXPECT_TRUE(ColoursOf(*preview, rect).count(kFore));
 }
 
 // Members arrive unchecked from settings files and typed fields: the layout must not
