@@ -1,5 +1,7 @@
 #include "app/DisplayCheck.h"
 
+#include "base/TextUtil.h"
+
 #include <dlfcn.h>
 
 #include <cstdarg>
@@ -108,7 +110,7 @@ bool HasDisplay(const char* display, const char* waylandDisplay, const char* qpa
 
 std::string NoDisplayMessage(const std::string& programName)
 {
-    return programName +
+    return Printable(programName) +
            ": no X11 or Wayland display to open the window on (DISPLAY and WAYLAND_DISPLAY are "
            "not set); " + std::string(kAdvice);
 }
@@ -172,5 +174,8 @@ std::optional<std::string> DisplayProblem(const std::string& programName, const 
         what = Described(triedX11 ? WindowSystem::X11 : WindowSystem::Wayland,
                          triedX11 ? display : waylandDisplay) +
                " cannot be reached";
-    return programName + ": cannot open the window: " + what + "; " + std::string(kAdvice);
+    // The variables' values and the program's name come from outside: their control
+    // characters would act on the terminal.
+    return Printable(programName + ": cannot open the window: " + what + "; ") +
+           std::string(kAdvice);
 }

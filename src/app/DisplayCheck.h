@@ -30,7 +30,8 @@ using DisplayProbe = std::function<std::optional<bool>(WindowSystem)>;
 std::optional<bool> ProbeWindowSystem(WindowSystem system);
 
 // Empty when one of the window systems Qt would try can be reached (or cannot be probed);
-// otherwise the one line that says so. Arguments as for HasDisplay, then XDG_SESSION_TYPE.
+// otherwise the one line that says so, its control characters written as \xNN. Arguments
+// as for HasDisplay, then XDG_SESSION_TYPE.
 std::optional<std::string> DisplayProblem(const std::string& programName, const char* display,
                                           const char* waylandDisplay, const char* qpaPlatform,
                                           const char* sessionType, const DisplayProbe& probe);

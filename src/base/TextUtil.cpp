@@ -84,3 +84,21 @@ std::string CutAtCharacterBoundary(std::string_view text, std::size_t maxBytes)
         cut = maxBytes;
     return std::string(text.substr(0, cut));
 }
+
+std::string Printable(std::string_view text, bool keepLineBreaks)
+{
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 0x20 && byte != 0x7F) || (keepLineBreaks && c == '\n')) {
+            out += c;
+            continue;
+        }
+        out += "\\x";
+        out += kHex[byte >> 4];
+        out += kHex[byte & 0xF];
+    }
+    return out;
+}

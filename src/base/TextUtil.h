@@ -25,3 +25,8 @@ std::string_view FileNamePart(std::string_view path);
 
 // At most maxBytes bytes of text, cut so that no UTF-8 character is split.
 std::string CutAtCharacterBoundary(std::string_view text, std::size_t maxBytes);
+
+// Text from files, the command line or the environment as a terminal may show it: each
+// control character (codes 0-31 and 127; an escape sequence would act on the terminal) is
+// written as \xNN. Line feeds stay when keepLineBreaks is set.
+std::string Printable(std::string_view text, bool keepLineBreaks = false);

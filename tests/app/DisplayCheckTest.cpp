@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -29,6 +30,7 @@ TEST(DisplayCheck, AnyDisplayOrAPlatformOfItsOwnWillDo)
     const std::string message = NoDisplayMessage("letterkiln");
     EXPECT_EQ(message.find('\n'), std::string::npos);
     EXPECT_NE(message.find("letterkiln-cli"), std::string::npos);
+    EXPECT_EQ(NoDisplayMessage("let\x1B[2Jter").rfind("let\\x1B[2Jter: ", 0), 0u);
 }
 
 TEST(DisplayCheck, WindowSystemsInQtsOrder)
@@ -80,6 +82,11 @@ TEST(DisplayCheck, StartsWhenOneWindowSystemAnswersOrCannotBeProbed)
          "the Wayland display (WAYLAND_DISPLAY not set) cannot be reached"},
         {":12345", nullptr, "offscreen", {}, true, nullptr},
         {nullptr, nullptr, nullptr, {}, false, "DISPLAY and WAYLAND_DISPLAY are not set"},
+        // Control characters of the variables are shown, not sent to the terminal.
+        {"\x1B]0;x\a:1", nullptr, nullptr, {{X11, false}}, false,
+         "the X11 display \\x1B]0;x\\x07:1 (DISPLAY)"},
+        {":1", "w\x1B[2J", nullptr, {{Wayland, false}, {X11, false}}, false,
+         "the Wayland display w\\x1B[2J (WAYLAND_DISPLAY)"},
     };
     for (const auto& c : cases) {
         std::vector<WindowSystem> asked;
@@ -98,7 +105,9 @@ TEST(DisplayCheck, StartsWhenOneWindowSystemAnswersOrCannotBeProbed)
             continue;
         EXPECT_NE(problem->find(c.names), std::string::npos) << *problem;
         EXPECT_EQ(problem->rfind("letterkiln: ", 0), 0u) << *problem;
-        EXPECT_EQ(problem->find('\n'), std::string::npos);
+        EXPECT_TRUE(std::none_of(problem->begin(), problem->end(), [](char ch) {
+            return static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F;
+        })) << *problem;
         EXPECT_NE(problem->find("letterkiln-cli"), std::string::npos);
     }
 }

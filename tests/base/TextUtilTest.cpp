@@ -53,3 +53,22 @@ TEST(TextUtil, CutNeverSplitsAUtf8Character)
     // Not UTF-8 (a run of continuation bytes): a plain byte cut.
     EXPECT_EQ(CutAtCharacterBoundary("\x80\x80\x80\x80\x80\x80", 4), "\x80\x80\x80\x80");
 }
+
+TEST(TextUtil, PrintableWritesControlCharactersAsHex)
+{
+    const struct {
+        std::string text;
+        bool keepLineBreaks;
+        std::string printed;
+    } cases[] = {
+        {"plain text", false, "plain text"},
+        {"\x1B]0;x\a:1", false, "\\x1B]0;x\\x07:1"},
+        {std::string("nul\0end", 7), false, "nul\\x00end"},
+        {"del\x7F", false, "del\\x7F"},
+        {"two\nlines\r", false, "two\\x0Alines\\x0D"},
+        {"two\nlines\r", true, "two\nlines\\x0D"},
+        {"Gr\xC3\xBC\xC3\x9F" "e", false, "Gr\xC3\xBC\xC3\x9F" "e"},  // UTF-8 stays
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Printable(c.text, c.keepLineBreaks), c.printed) << c.printed;
+}

@@ -30,27 +30,6 @@
 
 namespace {
 
-// Text from files and the command line as the terminal may show it: a control character
-// (an escape sequence would act on the terminal) is written as \xNN. Line breaks of a
-// message stay when keepLineBreaks is set.
-std::string Printable(std::string_view text, bool keepLineBreaks = false)
-{
-    static const char kHex[] = "0123456789ABCDEF";
-    std::string out;
-    out.reserve(text.size());
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if ((byte >= 0x20 && byte != 0x7F) || (keepLineBreaks && c == '\n')) {
-            out += c;
-            continue;
-        }
-        out += "\\x";
-        out += kHex[byte >> 4];
-        out += kHex[byte & 0xF];
-    }
-    return out;
-}
-
 class StreamReporter final : public MessageReporter {
 public:
     explicit StreamReporter(std::ostream& stream) : m_stream(stream) {}
