@@ -3,6 +3,7 @@
 #include "base/TextUtil.h"
 
 #include <cerrno>
+#include <climits>
 #include <vector>
 
 #include <unistd.h>
@@ -15,6 +16,10 @@ struct BaseNameRule {
     std::size_t faceBytes;
 };
 constexpr BaseNameRule kBaseNameRules[] = {{10, 7}, {100, 6}, {1000, 5}, {10000, 4}};
+
+// The longest name a default file can have: the whole face name (from 10000 points on)
+// and the extension.
+constexpr std::size_t kLongestFileName = gdi::LF_FACESIZE - 1 + 4;
 
 } // namespace
 
@@ -65,8 +70,14 @@ std::string CurrentWorkingDirectory()
 {
     std::vector<char> buffer(256);
     for (;;) {
-        if (::getcwd(buffer.data(), buffer.size()))
-            return std::string(buffer.data());
+        if (::getcwd(buffer.data(), buffer.size())) {
+            std::string path(buffer.data());
+            // A path the system would refuse to open once a file name is added ("File name
+            // too long") is of no use: "." names the same directory in any length.
+            if (path.size() + 1 + kLongestFileName >= std::size_t(PATH_MAX))
+                return ".";
+            return path;
+        }
         if (errno != ERANGE || buffer.size() > (1u << 20))
             return ".";
         buffer.resize(buffer.size() * 2);

@@ -33,5 +33,6 @@ DefaultFileNames DeriveDefaultFileNames(std::string_view faceName, std::int32_t 
 void UpdateDefaultFileNames(FontSheetSettings& settings, std::string_view sizeText,
                             std::string_view workingDir);
 
-// The process's working directory; "." when the system cannot tell it.
+// The process's working directory; "." when the system cannot tell it, or when its path
+// is too long for a file name in it to be opened by that path.
 std::string CurrentWorkingDirectory();

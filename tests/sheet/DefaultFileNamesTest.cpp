@@ -1,8 +1,15 @@
 #include "sheet/DefaultFileNames.h"
 
+#include "base/AtomicFile.h"
+#include "support/ScratchDir.h"
+
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <filesystem>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 TEST(DefaultFileNames, BaseNameBySize)
 {
@@ -69,4 +76,35 @@ TEST(DefaultFileNames, UpdateReplacesBothNamesInTheRecord)
 TEST(DefaultFileNames, WorkingDirectoryIsTheProcesses)
 {
     EXPECT_EQ(CurrentWorkingDirectory(), std::filesystem::current_path().string());
+}
+
+// A working directory whose path is longer than the system opens (PATH_MAX): the default
+// names are relative to it, and a file of that name can be written. Made and removed one
+// level at a time, as no path of the deepest level can be used whole.
+TEST(DefaultFileNames, AWorkingDirectoryTooLongToNameGivesNamesThatOpen)
+{
+    ScratchDir dir;
+    const std::string previous = std::filesystem::current_path();
+    ASSERT_EQ(::chdir(dir.Dir().c_str()), 0);
+    const std::string level(200, 'd');
+    int depth = 0;
+    while (dir.Dir().size() + std::size_t(depth) * (level.size() + 1) < std::size_t(PATH_MAX) + 300) {
+        ASSERT_EQ(::mkdir(level.c_str(), 0700), 0);
+        ASSERT_EQ(::chdir(level.c_str()), 0);
+        ++depth;
+    }
+    FontSheetSettings s;
+    s.m_strFaceName = "DejaVu Sans";
+    s.m_nPointSize = 8;
+    UpdateDefaultFileNames(s, "8", CurrentWorkingDirectory());
+    EXPECT_EQ(s.m_strOutputFile, "./DejaVu_8.bmp");
+    EXPECT_EQ(s.m_strWdlFile, "./DejaVu_8.txt");
+    const Status written = ReplaceFileContents(s.m_strOutputFile, "sheet");
+    EXPECT_TRUE(written.Ok()) << written.Reason();
+    ::unlink("DejaVu_8.bmp");
+    for (; depth > 0; --depth) {
+        ASSERT_EQ(::chdir(".."), 0);
+        ASSERT_EQ(::rmdir(level.c_str()), 0);
+    }
+    ASSERT_EQ(::chdir(previous.c_str()), 0);
 }
