@@ -10,6 +10,7 @@
 #include "sheet/GlyphRenderer.h"
 #include "ui/CWnd.h"
 #include "ui/ResourceTable.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QApplication>
 #include <QEvent>
@@ -67,12 +68,12 @@ public:
             return;
         dialog->ShowModal();
         // On a real display a window paints only once the server has exposed it.
-        if (!QTest::qWaitForWindowExposed(dialog->GetSafeWidget()))
+        if (!QTest::qWaitForWindowExposed(ui::WidgetOf(dialog.get())))
             return;
         ui::CWnd* text = dialog->GetDlgItem(kPreviewTextId);
         ui::CWnd* preview = dialog->GetDlgItem(kPreviewId);
-        edit = text ? text->GetSafeWidget() : nullptr;
-        previewWidget = preview ? preview->GetSafeWidget() : nullptr;
+        edit = text ? ui::WidgetOf(text) : nullptr;
+        previewWidget = preview ? ui::WidgetOf(preview) : nullptr;
         if (!edit || !previewWidget || !dialog->m_pLogFont)
             return;
         previewWidget->installEventFilter(&paints);

@@ -8,6 +8,7 @@
 #include "app/DisplayCheck.h"
 #include "res/Resources.h"
 #include "ui/CWnd.h"
+#include "ui/qt/QtWindow.h"
 #include "ui/ResourceTable.h"
 
 #include <QCoreApplication>
@@ -27,7 +28,7 @@ CFontSheetApp theApp;
 void InstallProbe()
 {
     benchprobe::ExitAfterFirstPaint([](const QWidget* widget) {
-        const ui::CWnd* wnd = ui::CWnd::FromWidget(widget);
+        const ui::CWnd* wnd = ui::CWnd::FromHandle(ui::ToHandle(widget));
         return wnd && wnd->GetDlgCtrlID() == kPreviewId;
     });
 }

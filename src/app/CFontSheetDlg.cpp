@@ -125,7 +125,7 @@ void CFontSheetDlg::EnableControl(int id, bool enable)
 void CFontSheetDlg::SetRadio(int id, int state)
 {
     if (CWnd* radio = id ? GetDlgItem(id) : nullptr)
-        CButton::SetCheckOf(radio->GetSafeWidget(), state);
+        CButton::SetCheckOf(radio, state);
 }
 
 std::string CFontSheetDlg::SizeFieldText() const

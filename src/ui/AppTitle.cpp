@@ -1,10 +1,32 @@
 #include "ui/AppTitle.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFileInfo>
+#include <filesystem>
+#include <system_error>
 
 namespace ui {
+namespace {
+
+namespace fs = std::filesystem;
+
+// Paths are UTF-8 inside the program whatever the system's own encoding.
+fs::path PathOf(const std::string& utf8)
+{
+    return fs::path(std::u8string(utf8.begin(), utf8.end()));
+}
+
+std::string Utf8Of(const fs::path& path)
+{
+    const std::u8string text = path.u8string();
+    return std::string(text.begin(), text.end());
+}
+
+bool IsFile(const fs::path& path)
+{
+    std::error_code error;
+    return fs::is_regular_file(path, error);
+}
+
+} // namespace
 
 std::string AppTitleFromPath(std::string_view path)
 {
@@ -15,17 +37,6 @@ std::string AppTitleFromPath(std::string_view path)
         name = name.substr(0, dot);
     return std::string(name);
 }
-
-namespace {
-
-std::string ExecutablePath()
-{
-    if (QCoreApplication::instance())
-        return QCoreApplication::applicationFilePath().toStdString();
-    return QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath().toStdString();
-}
-
-} // namespace
 
 const std::string& AfxGetAppTitle()
 {
@@ -40,24 +51,25 @@ std::string FindUserGuide()
 
 std::string FindUserGuideFor(const std::string& executablePath)
 {
-    const QString name = QStringLiteral("docs/guide.md");
-    QDir dir = QFileInfo(QString::fromStdString(executablePath)).absoluteDir();
+    const fs::path name = fs::path("docs") / "guide.md";
+    std::error_code error;
+    fs::path dir = fs::absolute(PathOf(executablePath), error).parent_path();
     // An installed program's own guide comes first, so that a docs/guide.md of something
     // else near the program (a home directory above ~/.local/bin) never stands in for it.
-    if (QFileInfo guide(dir.filePath(QStringLiteral(LETTERKILN_GUIDE_FROM_BINDIR)));
-        guide.isFile())
-        return QDir::cleanPath(guide.absoluteFilePath()).toStdString();
+    if (const fs::path guide = dir / PathOf(LETTERKILN_GUIDE_FROM_BINDIR); IsFile(guide))
+        return Utf8Of(guide.lexically_normal());
     for (int level = 0; level < 4; ++level) {
-        if (QFileInfo guide(dir.filePath(name)); guide.isFile())
-            return guide.absoluteFilePath().toStdString();
-        if (!dir.cdUp())
+        if (const fs::path guide = dir / name; IsFile(guide))
+            return Utf8Of(guide.lexically_normal());
+        if (dir == dir.root_path() || !dir.has_parent_path())
             break;
+        dir = dir.parent_path();
     }
-    if (QFileInfo guide(QDir::current().filePath(name)); guide.isFile())
-        return guide.absoluteFilePath().toStdString();
+    if (const fs::path guide = fs::current_path(error) / name; IsFile(guide))
+        return Utf8Of(guide.lexically_normal());
     // A build outside the source tree still finds the guide of the tree it was built from.
-    if (QFileInfo guide(QStringLiteral(LETTERKILN_SOURCE_GUIDE)); guide.isFile())
-        return guide.absoluteFilePath().toStdString();
+    if (const fs::path guide = PathOf(LETTERKILN_SOURCE_GUIDE); IsFile(guide))
+        return Utf8Of(fs::absolute(guide, error).lexically_normal());
     return {};
 }
 

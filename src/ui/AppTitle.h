@@ -11,6 +11,9 @@ namespace ui {
 // "Letterkiln", "/usr/bin/letterkiln" gives "letterkiln".
 std::string AppTitleFromPath(std::string_view path);
 
+// The running executable's full path, as the system names it (UTF-8).
+std::string ExecutablePath();
+
 // The title of the running program.
 const std::string& AfxGetAppTitle();
 

@@ -22,8 +22,9 @@ public:
     HICON SetIcon(HICON icon);
     HICON GetIcon() const { return m_icon; }
 
-    static void SetCheckOf(QWidget* button, int state);
-    static int GetCheckOf(const QWidget* button);
+    // The same on any button window, whatever object is attached to it.
+    static void SetCheckOf(CWnd* button, int state);
+    static int GetCheckOf(const CWnd* button);
 
 private:
     HICON m_icon = nullptr;

@@ -4,21 +4,70 @@
 
 #include "ui/AppTitle.h"
 #include "ui/CButton.h"
+#include "ui/CEdit.h"
 #include "ui/CWnd.h"
 #include "ui/DialogInteger.h"
 
-#include <QDebug>
-#include <QLineEdit>
-#include <QString>
+#include <cstdio>
 
 namespace ui {
 namespace {
 
-// The text a control shows for value: the controls hold Unicode, so bytes that are not
-// UTF-8 come back as replacement characters.
+// The text a control shows for value.
 std::string AsShown(const std::string& value)
 {
-    return QString::fromUtf8(value.data(), qsizetype(value.size())).toUtf8().toStdString();
+    return CWnd::TextAsShown(value);
+}
+
+// Code points as UTF-8; one that is no character becomes U+FFFD.
+std::string EncodeUtf8(std::u32string_view text)
+{
+    std::string out;
+    for (char32_t c : text) {
+        if (c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
+            c = 0xFFFD;
+        if (c < 0x80) {
+            out += char(c);
+        } else if (c < 0x800) {
+            out += char(0xC0 | (c >> 6));
+            out += char(0x80 | (c & 0x3F));
+        } else if (c < 0x10000) {
+            out += char(0xE0 | (c >> 12));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        } else {
+            out += char(0xF0 | (c >> 18));
+            out += char(0x80 | ((c >> 12) & 0x3F));
+            out += char(0x80 | ((c >> 6) & 0x3F));
+            out += char(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+// The code points of UTF-8 text (a control's text); a byte that starts no well-formed
+// character becomes U+FFFD.
+std::u32string DecodeUtf8(std::string_view text)
+{
+    std::u32string out;
+    for (std::size_t i = 0; i < text.size();) {
+        const auto lead = static_cast<unsigned char>(text[i]);
+        const int length = lead < 0x80 ? 1 : (lead >> 5) == 0x6 ? 2 : (lead >> 4) == 0xE ? 3
+                                       : (lead >> 3) == 0x1E ? 4 : 0;
+        char32_t c = length == 1 ? lead : length == 2 ? lead & 0x1F : length == 3 ? lead & 0x0F
+                                                                                    : lead & 0x07;
+        bool valid = length > 0 && i + length <= text.size();
+        for (int k = 1; valid && k < length; ++k) {
+            const auto next = static_cast<unsigned char>(text[i + k]);
+            valid = (next & 0xC0) == 0x80;
+            c = (c << 6) | (next & 0x3F);
+        }
+        static constexpr char32_t kSmallest[] = {0, 0, 0x80, 0x800, 0x10000};
+        valid = valid && c >= kSmallest[length] && c <= 0x10FFFF && !(c >= 0xD800 && c <= 0xDFFF);
+        out += valid ? c : char32_t(0xFFFD);
+        i += valid ? std::size_t(length) : 1;
+    }
+    return out;
 }
 
 // The control an exchange step works on; null once the exchange has failed or when the
@@ -39,7 +88,7 @@ CWnd* CDataExchange::PrepareCtrl(int id)
 {
     CWnd* control = m_pDlgWnd ? m_pDlgWnd->GetDlgItem(id) : nullptr;
     if (!control)
-        qWarning("data exchange: the dialog has no control %d", id);
+        std::fprintf(stderr, "data exchange: the dialog has no control %d\n", id);
     m_lastControl = control;
     return control;
 }
@@ -50,18 +99,17 @@ void CDataExchange::Fail()
     if (!m_lastControl)
         return;
     m_lastControl->SetFocus();
-    if (auto* edit = qobject_cast<QLineEdit*>(m_lastControl->GetSafeWidget()))
-        edit->selectAll();
+    CEdit::SetSelOf(m_lastControl, 0, -1);
 }
 
 void DDX_Control(CDataExchange* pDX, int id, CWnd& control)
 {
-    if (pDX->Failed() || control.GetSafeWidget())
+    if (pDX->Failed() || control.GetSafeHwnd())
         return;
     CWnd* site = pDX->PrepareCtrl(id);
-    if (!site || !site->GetSafeWidget())
+    if (!site || !site->GetSafeHwnd())
         return;
-    control.Attach(site->GetSafeWidget(), id, pDX->m_pDlgWnd);
+    control.Attach(site->GetSafeHwnd(), id, pDX->m_pDlgWnd);
 }
 
 void DDX_Text(CDataExchange* pDX, int id, std::string& value)
@@ -87,8 +135,7 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value, const gdi::CodePag
     if (!control)
         return;
     const std::u32string decoded = codePage.Decode(value);
-    const std::string shown =
-        QString::fromUcs4(decoded.data(), qsizetype(decoded.size())).toUtf8().toStdString();
+    const std::string shown = EncodeUtf8(decoded);
     const std::string text = control->GetWindowText();
     if (text == shown)
         return;
@@ -96,8 +143,7 @@ void DDX_Text(CDataExchange* pDX, int id, std::string& value, const gdi::CodePag
         control->SetWindowText(shown);
         return;
     }
-    const QList<uint> typed = QString::fromUtf8(text.data(), qsizetype(text.size())).toUcs4();
-    value = codePage.Encode(std::u32string(typed.begin(), typed.end()));
+    value = codePage.Encode(DecodeUtf8(text));
 }
 
 void DDX_Text(CDataExchange* pDX, int id, std::int32_t& value)
@@ -125,12 +171,12 @@ void DDX_Check(CDataExchange* pDX, int id, std::int32_t& value)
     if (!control)
         return;
     if (pDX->m_bSaveAndValidate) {
-        value = CButton::GetCheckOf(control->GetSafeWidget());
+        value = CButton::GetCheckOf(control);
         return;
     }
     if (value < 0 || value > 2)
         value = 0;
-    CButton::SetCheckOf(control->GetSafeWidget(), value);
+    CButton::SetCheckOf(control, value);
 }
 
 } // namespace ui

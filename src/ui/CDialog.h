@@ -14,11 +14,7 @@
 #include <memory>
 #include <vector>
 
-class QDialog;
-
 namespace ui {
-
-class DialogWidget;
 
 class CDialog : public CWnd {
 public:
@@ -56,7 +52,6 @@ public:
     int GetModalResult() const { return m_result; }
     void DestroyWindow();
 
-    QDialog* GetDialogWidget() const;
     const DialogTemplate* GetTemplate() const { return m_template; }
     int GetTemplateId() const { return m_template ? m_template->id : 0; }
     // True while UpdateData runs: notifications of the controls are then dropped.
@@ -79,7 +74,7 @@ private:
         ControlKind kind;
         std::uint32_t style;
         int group;
-        QWidget* widget;
+        HWND window;
         std::unique_ptr<CWnd> wrapper;  // made on demand for GetDlgItem
     };
 
@@ -90,7 +85,6 @@ private:
     void FocusFirstTabStop();
 
     const DialogTemplate* m_template = nullptr;
-    DialogWidget* m_dialog = nullptr;
     mutable std::vector<ControlSite> m_sites;
     CMenu m_systemMenu;
     gdi::LOGFONT m_font{};

@@ -1,21 +1,15 @@
 #include "ui/CIcon.h"
 
-#include "ui/ResourceImages.h"
 #include "ui/ResourceTable.h"
 
 #include <map>
-#include <memory>
 #include <tuple>
 
 namespace ui {
 
-CIcon::CIcon(int id, QPixmap big, QPixmap small)
-    : m_id(id), m_big(std::move(big)), m_small(std::move(small))
+CIcon::CIcon(int id, PicturesPtr pictures)
+    : m_id(id), m_pictures(std::move(pictures))
 {
-    if (!m_big.isNull())
-        m_icon.addPixmap(m_big);
-    if (!m_small.isNull())
-        m_icon.addPixmap(m_small);
 }
 
 HICON CIcon::Load(int id)
@@ -32,22 +26,13 @@ HICON CIcon::Load(int id)
     const Key key{id, bigXpm, smallXpm};
     if (auto it = loaded.find(key); it != loaded.end())
         return it->second.get();
-    QPixmap big = PixmapFromXpm(bigXpm);
-    QPixmap small = PixmapFromXpm(smallXpm);
-    if (big.isNull() && small.isNull())
+    PicturesPtr pictures = MakePictures(bigXpm, smallXpm);
+    if (!pictures)
         return nullptr;
-    auto icon = std::make_unique<CIcon>(id, std::move(big), std::move(small));
+    auto icon = std::make_unique<CIcon>(id, std::move(pictures));
     HICON handle = icon.get();
     loaded.emplace(key, std::move(icon));
     return handle;
-}
-
-QPixmap CIcon::Pixmap(int size) const
-{
-    const QPixmap& exact = size == 16 ? m_small : m_big;
-    if (!exact.isNull() && exact.width() == size)
-        return exact;
-    return m_icon.pixmap(size, size);
 }
 
 } // namespace ui

@@ -1,31 +1,40 @@
 #pragma once
-// An icon resource: its 32 x 32 and 16 x 16 pictures. Icons are loaded once and live until
-// the program ends, so an HICON never dangles.
+// An icon resource: its 32 x 32 and 16 x 16 pictures, as the back end shows them. Icons
+// are loaded once and live until the program ends, so an HICON never dangles.
 
 #include "ui/FrameworkTypes.h"
 
-#include <QIcon>
-#include <QPixmap>
+#include <memory>
 
 namespace ui {
 
 class CIcon {
 public:
+    // The back end's pictures of the icon, deleted by the back end.
+    struct Pictures;
+    struct PicturesDeleter {
+        void operator()(Pictures* pictures) const;
+    };
+    using PicturesPtr = std::unique_ptr<Pictures, PicturesDeleter>;
+
     // The icon resource id; null when the resources have neither size of it.
     static HICON Load(int id);
 
     int Id() const { return m_id; }
-    const QIcon& Icon() const { return m_icon; }
-    // The picture at size x size pixels (scaled when the resource lacks that size).
-    QPixmap Pixmap(int size) const;
+    const Pictures& GetPictures() const { return *m_pictures; }
 
-    CIcon(int id, QPixmap big, QPixmap small);
+    CIcon(int id, PicturesPtr pictures);
+    CIcon(const CIcon&) = delete;
+    CIcon& operator=(const CIcon&) = delete;
 
 private:
+    // The back end's pictures from the XPM text of each size (either may be null); null
+    // when neither can be read.
+    static PicturesPtr MakePictures(const char* const* bigXpm,
+                                                  const char* const* smallXpm);
+
     int m_id;
-    QPixmap m_big;
-    QPixmap m_small;
-    QIcon m_icon;
+    PicturesPtr m_pictures;
 };
 
 // Loads an icon resource.

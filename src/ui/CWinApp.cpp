@@ -5,8 +5,6 @@
 #include "ui/CWnd.h"
 #include "ui/Desktop.h"
 
-#include <QApplication>
-
 namespace ui {
 namespace {
 
@@ -40,6 +38,12 @@ HICON CWinApp::LoadIcon(int id) const
     return CIcon::Load(id);
 }
 
+void CWinApp::SetAppID(const std::string& appId)
+{
+    m_appId = appId;
+    RegisterAppID(appId);
+}
+
 void CWinApp::OnHelp()
 {
     const std::string guide = FindUserGuide();
@@ -59,14 +63,6 @@ int AfxMessageBox(const std::string& text, UINT type)
         return owner->MessageBox(text, AfxGetAppTitle(), type);
     CWnd none;
     return none.MessageBox(text, AfxGetAppTitle(), type);
-}
-
-int AfxWinMain(int argc, char** argv)
-{
-    QApplication application(argc, argv);
-    if (CWinApp* app = AfxGetApp())
-        app->InitInstance();
-    return 0;
 }
 
 } // namespace ui

@@ -1,14 +1,12 @@
 #pragma once
-// A window or control of the framework: a QWidget addressed by numeric id, with the
-// window operations the dialogs use. Text is UTF-8; rectangles are pixels with the right
-// and bottom edges excluded. Every operation is a no-op (or returns an empty value) while
-// no widget is attached, so a control member outliving its dialog window is harmless.
+// A window or control of the framework: a window of the back end addressed by numeric id,
+// with the window operations the dialogs use. Text is UTF-8; rectangles are pixels with
+// the right and bottom edges excluded. Every operation is a no-op (or returns an empty
+// value) while no window is attached, so a control member outliving its dialog window is
+// harmless.
 
 #include "ui/CCmdTarget.h"
 #include "ui/FrameworkTypes.h"
-
-#include <QPointer>
-#include <QWidget>
 
 #include <optional>
 #include <string>
@@ -22,8 +20,8 @@ public:
     CWnd() = default;
     ~CWnd() override;
 
-    // The attached widget; null before attaching and once the window is destroyed.
-    QWidget* GetSafeWidget() const { return m_widget.data(); }
+    // The attached window; null before attaching and once the window is destroyed.
+    HWND GetSafeHwnd() const { return m_hWnd; }
     int GetDlgCtrlID() const { return m_id; }
     // A control's dialog, or a dialog's parent window.
     CWnd* GetParent() const { return m_parent; }
@@ -39,6 +37,7 @@ public:
     // Shown, and every window it lies in shown too.
     bool IsWindowVisible() const;
     bool IsIconic() const;
+    bool IsZoomed() const;
 
     // Outer bounds in screen coordinates (a top-level window's frame included).
     void GetWindowRect(CRect* rect) const;
@@ -79,20 +78,21 @@ public:
     // Default processing of the message being handled (or of the last one).
     void Default();
 
-    // Attaches the object to a widget (and the widget's events to the object).
-    void Attach(QWidget* widget, int id, CWnd* parent);
+    // Attaches the object to a window (and the window's events to the object).
+    void Attach(HWND window, int id, CWnd* parent);
     void Detach();
-    // The object attached to widget; null when none is.
-    static CWnd* FromWidget(const QWidget* widget);
+    // The object attached to window; null when none is.
+    static CWnd* FromHandle(HWND window);
+    // The text a window shows for text: the windows hold Unicode, so bytes that are not
+    // UTF-8 come back as the replacement characters the window system puts in their place.
+    static std::string TextAsShown(const std::string& text);
 
-    // Delivery from the framework's widgets: runs the handler table, remembering the
+    // Delivery from the back end's windows: runs the handler table, remembering the
     // message for Default(). False when no handler took it.
     bool DeliverMessage(Message& msg);
-    // Paint delivery: CPaintDC objects made while it runs draw on the widget.
+    // Paint delivery: CPaintDC objects made while it runs draw on the window.
     bool DeliverPaint();
     bool IsPainting() const { return m_painting; }
-    // Where the client area starts inside the widget.
-    QPoint ClientOrigin() const;
 
 protected:
     // Default handlers, for tables and for derived handlers that pass a message on.
@@ -107,11 +107,13 @@ protected:
     virtual void DefaultMessage(const Message& msg);
     // Default processing of a mouse message at a client point.
     void DefaultMouseMessage(MessageKind kind, UINT flags, CPoint point);
+    // The back end's side of SetIcon: shows the icons on the window.
+    void ShowWindowIcons();
 
     CWnd* m_parent = nullptr;
 
 private:
-    QPointer<QWidget> m_widget;
+    HWND m_hWnd = nullptr;
     int m_id = 0;
     Message m_lastMessage{};
     bool m_painting = false;
@@ -120,6 +122,7 @@ private:
     HICON m_smallIcon = nullptr;
 
     friend class CDialog;
+    friend struct WindowWatch;
 };
 
 } // namespace ui

@@ -1,7 +1,5 @@
 #include "ui/Desktop.h"
 
-#include "ui/QtDesktop.h"
-
 namespace ui {
 namespace {
 
@@ -13,8 +11,7 @@ Desktop& Desktop::Current()
 {
     if (g_installed)
         return *g_installed;
-    static QtDesktop qtDesktop;
-    return qtDesktop;
+    return Native();
 }
 
 Desktop* Desktop::Install(Desktop* desktop)

@@ -1,7 +1,8 @@
 #pragma once
 // The desktop: every modal interaction of the program goes through this one interface, so
-// that tests can answer it from a script. QtDesktop shows real dialogs; ScriptedDesktop
-// records each request and answers from a queue.
+// that tests can answer it from a script. Each back end has a desktop that shows the
+// window system's dialogs; the tests' scripted desktop records each request and answers
+// from a queue.
 
 #include "gdi/GdiTypes.h"
 
@@ -59,10 +60,12 @@ public:
     // Opens a document in the desktop's viewer; false when that failed.
     virtual bool OpenHelp(const std::string& path) = 0;
 
-    // The desktop in use: the installed one, else the Qt desktop.
+    // The desktop in use: the installed one, else the back end's own.
     static Desktop& Current();
-    // Installs desktop (null: back to the Qt desktop) and returns the one it replaces.
+    // Installs desktop (null: back to the back end's own) and returns the one it replaces.
     static Desktop* Install(Desktop* desktop);
+    // The back end's own desktop.
+    static Desktop& Native();
 };
 
 } // namespace ui

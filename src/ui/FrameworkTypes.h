@@ -7,7 +7,13 @@
 
 #include <cstdint>
 
+// A window of the back end: a widget on Linux, a window handle on Windows. Nothing above
+// the back end looks inside.
+struct HWND__;
+
 namespace ui {
+
+using HWND = ::HWND__*;
 
 using UINT = unsigned int;
 using LPARAM = std::intptr_t;

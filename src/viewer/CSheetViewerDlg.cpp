@@ -8,9 +8,6 @@
 #include "ui/SystemMetrics.h"
 #include "viewer/ViewerLayout.h"
 
-#include <QGuiApplication>
-#include <QScreen>
-
 namespace {
 
 ui::CRect ClientRectOf(const ui::CWnd& wnd)
@@ -25,17 +22,6 @@ ui::CRect WindowRectOf(const ui::CWnd& wnd)
     ui::CRect rect;
     wnd.GetWindowRect(&rect);
     return rect;
-}
-
-// The primary screen less its panels, in screen coordinates; empty without a screen.
-ui::CRect WorkArea()
-{
-    const QScreen* screen = QGuiApplication::primaryScreen();
-    if (!screen)
-        return ui::CRect{};
-    const QRect area = screen->availableGeometry();
-    return ui::CRect{area.left(), area.top(), area.left() + area.width(),
-                     area.top() + area.height()};
 }
 
 void MoveTo(ui::CWnd& wnd, const ui::CRect& rect)
@@ -117,7 +103,7 @@ void CSheetViewerDlg::RecalcLayout()
     // bar perhaps, off the screen. The resize sends a size notification that runs this
     // layout again; with the same inputs it asks for the size and place the window
     // already has, which ends the chain.
-    const ui::CRect area = WorkArea();
+    const ui::CRect area = ui::GetWorkArea();
     const ui::CPoint topLeft =
         area.IsEmpty() ? ui::CPoint{window.left, window.top}
                        : PlaceViewerWindow(ui::CPoint{window.left, window.top},

@@ -9,7 +9,8 @@
 #include "res/Resources.h"
 #include "ui/AppTitle.h"
 #include "ui/CButton.h"
-#include "ui/ScriptedDesktop.h"
+#include "ui/qt/QtWindow.h"
+#include "support/ScriptedDesktop.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -74,7 +75,7 @@ protected:
     static QWidget* Widget(const CFontSheetDlg& dialog, int id)
     {
         ui::CWnd* item = dialog.GetDlgItem(id);
-        return item ? item->GetSafeWidget() : nullptr;
+        return item ? ui::WidgetOf(item) : nullptr;
     }
     static std::string Text(const CFontSheetDlg& dialog, int id)
     {
@@ -90,7 +91,7 @@ protected:
     }
     static int Check(const CFontSheetDlg& dialog, int id)
     {
-        return ui::CButton::GetCheckOf(Widget(dialog, id));
+        return ui::CButton::GetCheckOf(dialog.GetDlgItem(id));
     }
     // A click as the user makes it: check boxes and radios change their state first.
     static void Click(CFontSheetDlg& dialog, int id)

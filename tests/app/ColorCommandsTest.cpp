@@ -28,9 +28,9 @@ ScriptedDesktop::ModalAction PickEntry(int entry, int button, int* shownSelected
         auto& picker = static_cast<CColorPickerDlg&>(dialog);
         *shownSelected = picker.m_grid.m_nSelected;
         const gdi::RECT cell = PaletteCellRect(entry);
-        const QPoint at = picker.m_grid.ClientOrigin() + QPoint(cell.left + 3, cell.top + 3);
-        QTest::mouseClick(picker.m_grid.GetSafeWidget(), Qt::LeftButton, {}, at);
-        static_cast<QAbstractButton*>(picker.GetDlgItem(button)->GetSafeWidget())->click();
+        const QPoint at = ui::ClientOrigin(picker.m_grid) + QPoint(cell.left + 3, cell.top + 3);
+        QTest::mouseClick(ui::WidgetOf(picker.m_grid), Qt::LeftButton, {}, at);
+        static_cast<QAbstractButton*>(ui::WidgetOf(picker.GetDlgItem(button)))->click();
     };
 }
 

@@ -33,7 +33,7 @@ const char* const kWdlMissing =
 
 void CloseViewer(CDialog& viewer)
 {
-    static_cast<QAbstractButton*>(viewer.GetDlgItem(IDOK)->GetSafeWidget())->click();
+    static_cast<QAbstractButton*>(ui::WidgetOf(viewer.GetDlgItem(IDOK)))->click();
 }
 
 class GenerateTest : public MainDialogTest {
@@ -262,8 +262,8 @@ TEST_F(GenerateTest, ACharacterOfTheSheetHoldsThePixelsOfThePreview)
     CRect client;
     previewWnd->GetClientRect(&client);
     const QImage preview =
-        previewWnd->GetSafeWidget()
-            ->grab(QRect(previewWnd->ClientOrigin(), QSize(client.Width(), client.Height())))
+        ui::WidgetOf(previewWnd)
+            ->grab(QRect(ui::ClientOrigin(*previewWnd), QSize(client.Width(), client.Height())))
             .toImage();
     ASSERT_EQ(preview.width(), client.Width());
 

@@ -3,7 +3,8 @@
 
 #include "AppTestSupport.h"
 
-#include "ui/UpDownWidget.h"
+#include "ui/qt/UpDownWidget.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QTest>
 
@@ -221,7 +222,7 @@ TEST_F(MainDialogTest, CellWidthFieldTakesAnyIntegerAndRefusesTheRest)
         EXPECT_EQ(desktop.Messages().back(), "Please enter an integer.") << text;
         EXPECT_EQ(desktop.Requests().back().messageBox.icon, Desktop::Icon::Warning);
         EXPECT_EQ(dialog.m_nCharWidth, 33) << text;
-        EXPECT_EQ(dialog.GetDialogWidget()->focusWidget(), field) << text;
+        EXPECT_EQ(ui::DialogWidgetOf(dialog)->focusWidget(), field) << text;
         EXPECT_EQ(field->selectedText().toStdString(), text);
     }
 
@@ -231,7 +232,7 @@ TEST_F(MainDialogTest, CellWidthFieldTakesAnyIntegerAndRefusesTheRest)
     SetText(dialog, IDC_PREVIEW_TEXT, "xyz");
     EXPECT_EQ(desktop.PendingAnswers(), 0u);
     EXPECT_EQ(dialog.m_strPreviewText, "AaBbCcWWW123!:?");
-    EXPECT_EQ(dialog.GetDialogWidget()->focusWidget(), field);
+    EXPECT_EQ(ui::DialogWidgetOf(dialog)->focusWidget(), field);
 }
 
 TEST_F(MainDialogTest, UpDownsStepTheSizesEvenWhileTheirRowIsDisabled)

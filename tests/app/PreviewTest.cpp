@@ -3,7 +3,8 @@
 #include "AppTestSupport.h"
 
 #include "sheet/FontChoice.h"
-#include "ui/UpDownWidget.h"
+#include "ui/qt/UpDownWidget.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QEvent>
 #include <QTest>
@@ -36,7 +37,7 @@ protected:
 ScriptedDesktop::ModalAction Pick(int button)
 {
     return [button](CDialog& picker) {
-        static_cast<QAbstractButton*>(picker.GetDlgItem(button)->GetSafeWidget())->click();
+        static_cast<QAbstractButton*>(ui::WidgetOf(picker.GetDlgItem(button)))->click();
     };
 }
 

@@ -6,6 +6,7 @@
 #include "app/CFontSheetApp.h"
 #include "settings/PrivateProfile.h"
 #include "ui/ResourceTable.h"
+#include "ui/qt/QtWindow.h"
 #include "sheet/DefaultFileNames.h"
 #include "sheet/FontChoice.h"
 #include "sheet/FontMetrics.h"
@@ -191,11 +192,11 @@ TEST_F(MainDialogTest, SystemMenuEndsWithTheAboutItemThatOpensTheAboutBox)
 
     // The menu item and the button open the same box; OK and Escape close it.
     desktop.AnswerModal([](CDialog& about) {
-        QTest::keyClick(about.GetDialogWidget(), Qt::Key_Escape);
+        QTest::keyClick(ui::DialogWidgetOf(about), Qt::Key_Escape);
     });
     dialog.SendSysCommand(0x0010);
     desktop.AnswerModal([](CDialog& about) {
-        static_cast<QAbstractButton*>(about.GetDlgItem(IDOK)->GetSafeWidget())->click();
+        static_cast<QAbstractButton*>(ui::WidgetOf(about.GetDlgItem(IDOK)))->click();
     });
     Click(dialog, IDC_ABOUT);
     ASSERT_EQ(desktop.Requests().size(), 2u);
@@ -215,8 +216,8 @@ TEST_F(MainDialogTest, EveryWayOutAsksAndNoChangesNothing)
 
     const std::function<void()> ways[] = {
         [&] { Click(dialog, IDCANCEL); },
-        [&] { QTest::keyClick(dialog.GetDialogWidget(), Qt::Key_Escape); },
-        [&] { dialog.GetDialogWidget()->close(); },
+        [&] { QTest::keyClick(ui::DialogWidgetOf(dialog), Qt::Key_Escape); },
+        [&] { ui::DialogWidgetOf(dialog)->close(); },
     };
     for (const auto& way : ways) {
         desktop.AnswerMessageBox(IDNO);
@@ -307,7 +308,7 @@ TEST_F(MainDialogTest, IconsButtonImagesAndUpDownRangesAreSetUp)
         s.spin->GetRange(lower, upper);
         EXPECT_EQ(lower, s.lower);
         EXPECT_EQ(upper, s.upper);
-        EXPECT_EQ(s.spin->GetBuddy()->GetSafeWidget(), Widget(dialog, s.buddy));
+        EXPECT_EQ(ui::WidgetOf(s.spin->GetBuddy()), Widget(dialog, s.buddy));
     }
 }
 
@@ -318,7 +319,7 @@ TEST_F(MainDialogTest, F1OpensTheUsersGuideThroughTheApplication)
     CFontSheetDlg dialog;
     Open(dialog);
     desktop.AnswerHelp(true);
-    QTest::keyClick(dialog.GetDialogWidget(), Qt::Key_F1);
+    QTest::keyClick(ui::DialogWidgetOf(dialog), Qt::Key_F1);
     ASSERT_EQ(desktop.Requests().size(), 1u);
     EXPECT_EQ(desktop.Requests()[0].kind, ScriptedDesktop::RequestKind::Help);
     EXPECT_EQ(std::filesystem::path(desktop.Requests()[0].path).filename(), "guide.md");

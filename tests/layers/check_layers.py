@@ -3,8 +3,11 @@
 
 base <- gdi, palette <- sheet <- settings (the core) <- ui (the framework)
 <- res, picker, viewer <- app (the program); the command line sits on the core.
-A folder may include itself and the folders below it, nothing else; the core includes
-no Qt header. Prints every include that breaks the rule and exits 1 when there is one.
+A folder may include itself and the folders below it, nothing else. A toolkit belongs to
+its back end of the framework: Qt headers only under src/ui/qt/, windows.h and the other
+Win32 headers only under src/ui/win32/ and the platform implementation files of the core;
+the framework's own headers and everything above them name neither. Prints every include
+that breaks the rule and exits 1 when there is one.
 """
 
 import pathlib
@@ -29,7 +32,18 @@ ALLOWED = {
     "src/app": PROGRAM | {"picker", "viewer", "app"},
     "tools/cli": CORE,
 }
-NO_QT = {"src/base", "src/gdi", "src/palette", "src/sheet", "src/settings", "tools/cli"}
+# Where each toolkit may be included: its back end of the framework (and, for Qt, the
+# tools and tests that look at the Qt widgets, which are outside the checked folders).
+QT_HOME = "src/ui/qt"
+WIN32_HOME = "src/ui/win32"
+QT_HEADER = re.compile(r"Q[A-Za-z]")
+WIN32_HEADER = re.compile(
+    r"(windows|windowsx|winuser|wingdi|winbase|commctrl|commdlg|shellapi|shlobj|shobjidl|"
+    r"objbase|uxtheme|dwmapi|winnls|shtypes|knownfolders)\.h$", re.IGNORECASE)
+# The core's own files that implement its interfaces on Windows: one file per platform.
+WIN32_CORE_FILE = re.compile(r"(Win32|Windows)[A-Za-z0-9]*\.(cpp|h)$")
+
+CORE_FOLDERS = {"src/base", "src/gdi", "src/palette", "src/sheet", "src/settings", "tools/cli"}
 
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 
@@ -51,12 +65,18 @@ def main() -> int:
                 kind, name = match.groups()
                 where = f"{path.relative_to(root)}:{number}: {line.strip()}"
                 if kind == "<":
-                    if folder in NO_QT and re.match(r"Q[A-Za-z]", name):
-                        faults.append(f"{where}  (the core includes no Qt)")
+                    inside = path.relative_to(root).as_posix()
+                    if QT_HEADER.match(name) and not inside.startswith(QT_HOME + "/"):
+                        faults.append(f"{where}  (Qt belongs to {QT_HOME}/)")
+                    if WIN32_HEADER.search(name) and not inside.startswith(WIN32_HOME + "/") \
+                            and not (folder in CORE_FOLDERS and WIN32_CORE_FILE.search(path.name)):
+                        faults.append(f"{where}  (Win32 headers belong to {WIN32_HOME}/)")
                     continue
                 if "/" not in name:
                     continue  # a header beside the file
                 top = name.split("/", 1)[0]
+                if re.match(r"ui/(qt|win32)/", name) and not folder == "src/ui":
+                    faults.append(f"{where}  (only the framework includes its back ends)")
                 if top not in allowed:
                     faults.append(f"{where}  ({folder} may not include {top}/)")
     for fault in faults:

@@ -2,6 +2,7 @@
 // ring, selecting by button release, the ways the dialog ends, and its layout.
 
 #include "ui/UiTestSupport.h"
+#include "ui/qt/QtWindow.h"
 
 #include "picker/CColorPickerDlg.h"
 #include "res/Resources.h"
@@ -38,7 +39,7 @@ QColor EntryColor(const FontSheetSettings& s, int i)
 
 QWidget* GridWidget(CColorPickerDlg& picker)
 {
-    return picker.m_grid.GetSafeWidget();
+    return ui::WidgetOf(picker.m_grid);
 }
 
 // What the grid shows in its client area.
@@ -46,7 +47,7 @@ QImage GrabGridClient(CColorPickerDlg& picker)
 {
     CRect client;
     picker.m_grid.GetClientRect(&client);
-    const QPoint origin = picker.m_grid.ClientOrigin();
+    const QPoint origin = ui::ClientOrigin(picker.m_grid);
     return GridWidget(picker)->grab().toImage().copy(origin.x(), origin.y(), client.Width(),
                                                      client.Height());
 }
@@ -55,14 +56,14 @@ QImage GrabGridClient(CColorPickerDlg& picker)
 void ClickGrid(CColorPickerDlg& picker, QPoint client)
 {
     QTest::mouseClick(GridWidget(picker), Qt::LeftButton, {},
-                      client + picker.m_grid.ClientOrigin());
+                      client + ui::ClientOrigin(picker.m_grid));
 }
 
 // What the window system sends for a double click: press, release, press with the
 // double-click event, release.
 void DoubleClickGrid(CColorPickerDlg& picker, QPoint client)
 {
-    const QPoint p = client + picker.m_grid.ClientOrigin();
+    const QPoint p = client + ui::ClientOrigin(picker.m_grid);
     QWidget* grid = GridWidget(picker);
     QTest::mousePress(grid, Qt::LeftButton, {}, p);
     QTest::mouseRelease(grid, Qt::LeftButton, {}, p);
@@ -166,7 +167,7 @@ TEST_F(ColorPickerTest, ReleaseSelectsTheCellUnderThePointerAndMovesTheRing)
 
         // The press alone selects nothing; the release point decides.
         QWidget* grid = GridWidget(picker);
-        const QPoint origin = picker.m_grid.ClientOrigin();
+        const QPoint origin = ui::ClientOrigin(picker.m_grid);
         QTest::mousePress(grid, Qt::LeftButton, {}, origin + QPoint(20, 0));
         EXPECT_EQ(picker.m_grid.m_nSelected, 37);
         QTest::mouseRelease(grid, Qt::LeftButton, {}, origin + QPoint(40, 0));
@@ -180,7 +181,7 @@ TEST_F(ColorPickerTest, OkEnterAndDoubleClickAcceptCancelEscapeAndCloseBoxLeaveT
     const auto focusKey = [](Qt::Key key) {
         return [key](CColorPickerDlg& picker) {
             QWidget* focus = QApplication::focusWidget();
-            QTest::keyClick(focus ? focus : picker.GetDialogWidget(), key);
+            QTest::keyClick(focus ? focus : ui::DialogWidgetOf(picker), key);
         };
     };
     const struct {
@@ -198,7 +199,7 @@ TEST_F(ColorPickerTest, OkEnterAndDoubleClickAcceptCancelEscapeAndCloseBoxLeaveT
          [](CColorPickerDlg& p) { QTest::mouseClick(uitest::Widget(p, IDCANCEL), Qt::LeftButton); },
          IDCANCEL, 7},
         {"Escape", focusKey(Qt::Key_Escape), IDCANCEL, 7},
-        {"close box", [](CColorPickerDlg& p) { p.GetDialogWidget()->close(); }, IDCANCEL, 7},
+        {"close box", [](CColorPickerDlg& p) { ui::DialogWidgetOf(p)->close(); }, IDCANCEL, 7},
     };
     for (const auto& c : cases) {
         std::int32_t index = 7;

@@ -1,6 +1,7 @@
 // The colour swatch: black until set, then the palette entry's colour.
 
 #include "ui/UiTestSupport.h"
+#include "ui/qt/QtWindow.h"
 
 #include "palette/Palette.h"
 #include "picker/CColorSwatch.h"
@@ -33,8 +34,8 @@ void ExpectFilled(CColorSwatch& swatch, QColor color)
     CRect client;
     swatch.GetClientRect(&client);
     ASSERT_GT(client.Width(), 0);
-    const QPoint origin = swatch.ClientOrigin();
-    const QImage image = swatch.GetSafeWidget()->grab().toImage();
+    const QPoint origin = ui::ClientOrigin(swatch);
+    const QImage image = ui::WidgetOf(swatch)->grab().toImage();
     for (int y = 0; y < client.Height(); ++y)
         for (int x = 0; x < client.Width(); ++x)
             ASSERT_EQ(image.pixelColor(origin.x() + x, origin.y() + y), color) << x << "," << y;

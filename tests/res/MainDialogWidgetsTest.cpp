@@ -61,7 +61,7 @@ TEST(MainDialogWidgets, EveryControlInItsStateAndTabOrder)
 
     // The banner shows the program's bitmap, which reaches the framework through the table.
     int pictures = 0;
-    for (const QLabel* label : dialog.GetDialogWidget()->findChildren<QLabel*>()) {
+    for (const QLabel* label : ui::DialogWidgetOf(dialog)->findChildren<QLabel*>()) {
         if (label->pixmap().isNull())
             continue;
         ++pictures;
@@ -73,7 +73,7 @@ TEST(MainDialogWidgets, EveryControlInItsStateAndTabOrder)
     CRect client;
     dialog.GetClientRect(&client);
     const QRect area(0, 0, client.Width(), client.Height());
-    for (QWidget* w : dialog.GetDialogWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+    for (QWidget* w : ui::DialogWidgetOf(dialog)->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         EXPECT_TRUE(area.contains(w->geometry())) << w->property(kControlIdProperty).toInt();
 }
 

@@ -7,8 +7,9 @@
 #include "ui/CDataExchange.h"
 #include "ui/CScrollBar.h"
 #include "ui/CSpinButtonCtrl.h"
-#include "ui/ScrollBarWidget.h"
-#include "ui/UpDownWidget.h"
+#include "ui/qt/ScrollBarWidget.h"
+#include "ui/qt/UpDownWidget.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QContextMenuEvent>
 #include <QLineEdit>
@@ -211,7 +212,7 @@ TEST_F(ControlsTest, UpDownStepsWrapsAndStops)
         ASSERT_NE(updown, nullptr);
         if (c.byKey) {
             // A read-only buddy still steps by key.
-            QTest::keyClick(edit->GetSafeWidget(), c.up ? Qt::Key_Up : Qt::Key_Down);
+            QTest::keyClick(ui::WidgetOf(edit), c.up ? Qt::Key_Up : Qt::Key_Down);
         } else {
             QToolButton* arrow = c.up ? updown->UpButton() : updown->DownButton();
             QTest::mouseClick(arrow, Qt::LeftButton);

@@ -7,6 +7,7 @@
 #include "ui/CButton.h"
 #include "ui/CDataExchange.h"
 #include "ui/CEdit.h"
+#include "ui/qt/QtWindow.h"
 #include "gdi/CodePage.h"
 
 #include <QLineEdit>
@@ -205,7 +206,7 @@ TEST(DataExchange, FailingFieldShowsTheMessageSelectsTheFieldAndStopsThere)
 
     auto* width = qobject_cast<QLineEdit*>(uitest::Widget(dialog, kWidth));
     ASSERT_NE(width, nullptr);
-    EXPECT_EQ(dialog.GetDialogWidget()->focusWidget(), width);
+    EXPECT_EQ(ui::DialogWidgetOf(dialog)->focusWidget(), width);
     EXPECT_EQ(width->selectedText(), QStringLiteral("12a"));
 }
 

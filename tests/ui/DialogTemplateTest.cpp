@@ -3,7 +3,8 @@
 
 #include "UiTestSupport.h"
 
-#include "ui/DialogBuilder.h"
+#include "ui/qt/DialogBuilder.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -44,7 +45,7 @@ TEST(DialogTemplate, ControlsGetTheirIdsKindsStatesAndGeometry)
     EXPECT_EQ(font->lfHeight, -11);
     EXPECT_EQ(font->lfWeight, 0);
     EXPECT_STRNE(font->lfFaceName, "");
-    const DialogBaseUnits units = MeasureBaseUnits(dialog.GetDialogWidget()->font());
+    const DialogBaseUnits units = MeasureBaseUnits(ui::DialogWidgetOf(dialog)->font());
     ASSERT_GT(units.x, 0);
     ASSERT_GT(units.y, 0);
 
@@ -70,7 +71,7 @@ TEST(DialogTemplate, ControlsGetTheirIdsKindsStatesAndGeometry)
 
     // Template order of the Tab stops; the focus starts at the first one.
     EXPECT_EQ(uitest::TabOrder(dialog), (std::vector<int>{11, 12, 14, 15, 10}));
-    EXPECT_EQ(dialog.GetDialogWidget()->focusWidget(), edit);
+    EXPECT_EQ(ui::DialogWidgetOf(dialog)->focusWidget(), edit);
     EXPECT_EQ(uitest::Widget(dialog, 13)->focusPolicy(), Qt::ClickFocus);
 }
 
@@ -119,8 +120,8 @@ TEST(DialogTemplate, WindowFlagsFollowTheStyle)
     uitest::TestDesktop desktop;
     ui::CDialog dialog(&kTemplate);
     ASSERT_TRUE(dialog.BeginModal());
-    EXPECT_EQ(dialog.GetDialogWidget()->windowFlags(), DialogWindowFlags(kTemplate.style));
-    EXPECT_FALSE(dialog.GetDialogWidget()->windowFlags() &
+    EXPECT_EQ(ui::DialogWidgetOf(dialog)->windowFlags(), DialogWindowFlags(kTemplate.style));
+    EXPECT_FALSE(ui::DialogWidgetOf(dialog)->windowFlags() &
                  (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     dialog.DestroyWindow();
 }

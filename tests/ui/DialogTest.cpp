@@ -7,6 +7,7 @@
 #include "ui/CPaintDC.h"
 #include "ui/CStatic.h"
 #include "ui/CWinApp.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -16,6 +17,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <vector>
 
 namespace {
@@ -82,7 +84,7 @@ END_MESSAGE_MAP()
 
 class WindowDialog : public CDialog {
 public:
-    WindowDialog() : CDialog(&kTemplate) {}
+    explicit WindowDialog(CWnd* parent = nullptr) : CDialog(&kTemplate, parent) {}
 
     Swatch m_swatch;
     int m_go = 0;
@@ -146,12 +148,12 @@ TEST_F(DialogTest, EscapeAndTheCloseBoxReachOnCancelWithoutClosing)
 {
     QTest::keyClick(Edit(), Qt::Key_Escape);
     EXPECT_EQ(dialog.m_cancels, 1);
-    EXPECT_TRUE(dialog.GetDialogWidget()->isVisible());
+    EXPECT_TRUE(ui::DialogWidgetOf(dialog)->isVisible());
 
-    dialog.GetDialogWidget()->close();
+    ui::DialogWidgetOf(dialog)->close();
     EXPECT_EQ(dialog.m_cancels, 2);
     EXPECT_EQ(dialog.m_sysCommands, std::vector<UINT>{SC_CLOSE});
-    EXPECT_TRUE(dialog.GetDialogWidget()->isVisible());
+    EXPECT_TRUE(ui::DialogWidgetOf(dialog)->isVisible());
     EXPECT_FALSE(dialog.IsEnded());
 
     // "Done" carries the cancel id.
@@ -159,10 +161,10 @@ TEST_F(DialogTest, EscapeAndTheCloseBoxReachOnCancelWithoutClosing)
     EXPECT_EQ(dialog.m_cancels, 3);
 
     dialog.m_endOnCancel = true;
-    dialog.GetDialogWidget()->close();
+    ui::DialogWidgetOf(dialog)->close();
     EXPECT_TRUE(dialog.IsEnded());
     EXPECT_EQ(dialog.GetModalResult(), IDCANCEL);
-    EXPECT_FALSE(dialog.GetDialogWidget()->isVisible());
+    EXPECT_FALSE(ui::DialogWidgetOf(dialog)->isVisible());
 }
 
 TEST(DialogEnter, WithoutADefaultButtonEnterRunsOnOK)
@@ -346,3 +348,24 @@ TEST_F(DialogTest, F1OpensTheUsersGuideThroughTheApplication)
 }
 
 } // namespace
+
+TEST(DialogOwner, AnOwnerThatGoesFirstTakesTheWindowAndLeavesNothingToDelete)
+{
+    uitest::TestDesktop desktop;
+    auto owner = std::make_unique<CDialog>(&kOkTemplate);
+    uitest::Open(*owner);
+    {
+        WindowDialog child(owner.get());
+        uitest::Open(child);
+        ASSERT_NE(child.GetSafeHwnd(), nullptr);
+        ASSERT_EQ(ui::DialogWidgetOf(child)->parentWidget(), ui::DialogWidgetOf(*owner));
+        // The owner's window goes with its children, the child dialog's window among them.
+        owner.reset();
+        EXPECT_EQ(child.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(child.m_swatch.GetSafeHwnd(), nullptr);
+        EXPECT_EQ(child.GetDlgItem(kEdit), nullptr);
+        child.m_swatch.Invalidate();
+        child.SetWindowText("gone");
+        // The child's own end deletes nothing a second time.
+    }
+}

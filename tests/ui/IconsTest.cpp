@@ -9,6 +9,8 @@
 #include "ui/CIcon.h"
 #include "ui/CPaintDC.h"
 #include "ui/SystemMetrics.h"
+#include "ui/qt/QtWindow.h"
+#include "ui/qt/IconPictures.h"
 
 #include <QPushButton>
 
@@ -63,8 +65,8 @@ TEST(Icons, ResourceIconsHaveBothSizesAndAreLoadedOnce)
     HICON icon = CIcon::Load(uitest::kTestIcon);
     ASSERT_NE(icon, nullptr);
     EXPECT_EQ(icon->Id(), uitest::kTestIcon);
-    EXPECT_EQ(icon->Pixmap(32).size(), QSize(32, 32));
-    EXPECT_EQ(icon->Pixmap(16).size(), QSize(16, 16));
+    EXPECT_EQ(ui::IconPixmap(icon, 32).size(), QSize(32, 32));
+    EXPECT_EQ(ui::IconPixmap(icon, 16).size(), QSize(16, 16));
     EXPECT_EQ(CIcon::Load(uitest::kTestIcon), icon);
     EXPECT_EQ(CIcon::Load(999), nullptr);
 }
@@ -77,7 +79,7 @@ TEST(Icons, ButtonShowsTheIconAndKeepsItsText)
     uitest::Open(dialog);
     HICON browse = CIcon::Load(uitest::kTestIcon);
     EXPECT_EQ(dialog.m_btnBrowse.SetIcon(browse), nullptr);
-    auto* button = qobject_cast<QPushButton*>(dialog.m_btnBrowse.GetSafeWidget());
+    auto* button = qobject_cast<QPushButton*>(ui::WidgetOf(dialog.m_btnBrowse));
     EXPECT_FALSE(button->icon().isNull());
     EXPECT_TRUE(button->text().isEmpty());
     EXPECT_EQ(button->iconSize(), QSize(16, 16));  // a 15 x 14 unit button has no room for 32
@@ -95,20 +97,20 @@ TEST(Icons, WindowIconsDragIconAndTheMinimizedPicture)
     dialog.SetIcon(dialog.m_hIcon, false);
     EXPECT_EQ(dialog.GetIcon(true), dialog.m_hIcon);
     EXPECT_EQ(dialog.GetIcon(false), dialog.m_hIcon);
-    EXPECT_FALSE(dialog.GetDialogWidget()->windowIcon().isNull());
+    EXPECT_FALSE(ui::DialogWidgetOf(dialog)->windowIcon().isNull());
     EXPECT_EQ(dialog.QueryDragIcon(), dialog.m_hIcon);
 
     EXPECT_FALSE(dialog.IsIconic());
     dialog.ShowWindow(SW_MINIMIZE);
     ASSERT_TRUE(dialog.IsIconic());
-    const QImage shot = dialog.GetDialogWidget()->grab().toImage();
+    const QImage shot = ui::DialogWidgetOf(dialog)->grab().toImage();
     ASSERT_GT(dialog.m_iconPaints, 0);
 
     CRect client;
     dialog.GetClientRect(&client);
     const int x = (client.Width() - 32 + 1) / 2;
     const int y = (client.Height() - 32 + 1) / 2;
-    const QImage icon = dialog.m_hIcon->Pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage icon = ui::IconPixmap(dialog.m_hIcon, 32).toImage().convertToFormat(QImage::Format_ARGB32);
     int opaque = 0;
     for (int iy = 0; iy < 32; ++iy) {
         for (int ix = 0; ix < 32; ++ix) {

@@ -1,6 +1,6 @@
 // The font description <-> Qt font conversion, both ways, and face names cut to fit.
 
-#include "ui/LogFontConversion.h"
+#include "ui/qt/LogFontConversion.h"
 
 #include <QFontMetrics>
 

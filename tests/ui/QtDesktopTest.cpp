@@ -4,7 +4,8 @@
 
 #include "ui/CDialog.h"
 #include "ui/CWnd.h"
-#include "ui/QtDesktop.h"
+#include "ui/qt/QtDesktop.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QApplication>
 #include <QDir>
@@ -283,7 +284,7 @@ TEST(QtDesktop, TheOwnerIsActiveAgainWhenADialogCloses)
     ASSERT_TRUE(owner.BeginModal());
     owner.ShowModal();
     QApplication::processEvents();
-    ASSERT_EQ(QApplication::activeWindow(), owner.GetDialogWidget());
+    ASSERT_EQ(QApplication::activeWindow(), ui::DialogWidgetOf(owner));
 
     const std::function<void()> requests[] = {
         [&] { desktop.MessageBox(&owner, {"Please enter an integer.", "ui_tests"}); },
@@ -295,7 +296,7 @@ TEST(QtDesktop, TheOwnerIsActiveAgainWhenADialogCloses)
         WhenOpen<QDialog>([](QDialog& d) { d.reject(); });
         requests[i]();
         QApplication::processEvents();
-        EXPECT_EQ(QApplication::activeWindow(), owner.GetDialogWidget()) << "request " << i;
+        EXPECT_EQ(QApplication::activeWindow(), ui::DialogWidgetOf(owner)) << "request " << i;
     }
     owner.EndDialog(IDCANCEL);
     Desktop::Install(previous);
@@ -315,7 +316,7 @@ TEST(QtDesktop, RunsADialogInItsOwnModalLoopUntilEndDialog)
     });
     EXPECT_EQ(dialog.DoModal(), IDCANCEL);
     EXPECT_EQ(escapes, 1);
-    EXPECT_EQ(dialog.GetDialogWidget(), nullptr);
+    EXPECT_EQ(ui::DialogWidgetOf(dialog), nullptr);
 
     WhenOpen<QDialog>([](QDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
     EXPECT_EQ(dialog.DoModal(), IDOK);

@@ -5,7 +5,8 @@
 #include "UiTestSupport.h"
 
 #include "ui/CIcon.h"
-#include "ui/ResourceImages.h"
+#include "ui/qt/ResourceImages.h"
+#include "ui/qt/IconPictures.h"
 
 #include <QLabel>
 
@@ -133,9 +134,9 @@ TEST(ResourceTable, IconsOfATableRegisteredLaterAreItsOwn)
     HICON second = CIcon::Load(uitest::kTestIcon);
     ASSERT_NE(second, nullptr);
     EXPECT_NE(second, first);
-    EXPECT_EQ(second->Pixmap(32).toImage().pixelColor(0, 0), QColor(Qt::green));
+    EXPECT_EQ(ui::IconPixmap(second, 32).toImage().pixelColor(0, 0), QColor(Qt::green));
     // The icon handed out first is still whole.
-    EXPECT_EQ(first->Pixmap(32).toImage().pixelColor(20, 5), QColor(Qt::red));
+    EXPECT_EQ(ui::IconPixmap(first, 32).toImage().pixelColor(20, 5), QColor(Qt::red));
 }
 
 } // namespace

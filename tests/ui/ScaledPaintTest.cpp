@@ -7,6 +7,7 @@
 #include "ui/CDataExchange.h"
 #include "ui/CPaintDC.h"
 #include "ui/CStatic.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QDialog>
 #include <QImage>
@@ -111,18 +112,18 @@ TEST(ScaledPaint, EverySurfacePixelIsOneSharpTwoByTwoBlockInItsPlace)
     uitest::TestDesktop desktop;
     PatternDialog dialog;
     uitest::Open(dialog);
-    QWidget* framed = dialog.m_framed.GetSafeWidget();
-    QWidget* plain = dialog.m_plain.GetSafeWidget();
+    QWidget* framed = ui::WidgetOf(dialog.m_framed);
+    QWidget* plain = ui::WidgetOf(dialog.m_plain);
     ASSERT_EQ(framed->devicePixelRatioF(), 2.0) << "the display is not scaled";
 
     // The client area excludes the 2-pixel frame; the surface is the client area in
     // logical pixels.
-    const QPoint framedOrigin = dialog.m_framed.ClientOrigin();
+    const QPoint framedOrigin = ui::ClientOrigin(dialog.m_framed);
     EXPECT_EQ(framedOrigin, QPoint(2, 2));
     const QImage framedShot = framed->grab().toImage();
     ASSERT_EQ(framedShot.size(), framed->size() * 2);
     ExpectBlocks(framedShot, dialog.m_framed, framedOrigin);
-    EXPECT_EQ(dialog.m_plain.ClientOrigin(), QPoint(0, 0));
+    EXPECT_EQ(ui::ClientOrigin(dialog.m_plain), QPoint(0, 0));
     ExpectBlocks(plain->grab().toImage(), dialog.m_plain, QPoint(0, 0));
 
     // The frame around the client area keeps its own pixels.
@@ -130,7 +131,7 @@ TEST(ScaledPaint, EverySurfacePixelIsOneSharpTwoByTwoBlockInItsPlace)
     EXPECT_NE(corner, PatternColor(0, 0));
 
     // In the whole window, each control's blocks lie where the control lies.
-    const QImage window = dialog.GetDialogWidget()->grab().toImage();
+    const QImage window = ui::DialogWidgetOf(dialog)->grab().toImage();
     ExpectBlocks(window, dialog.m_framed, framed->pos() + framedOrigin);
     ExpectBlocks(window, dialog.m_plain, plain->pos());
     EXPECT_GT(dialog.m_framed.paints, 0);
@@ -142,9 +143,9 @@ TEST(ScaledPaint, TheMouseNamesThePixelPaintedUnderIt)
     uitest::TestDesktop desktop;
     PatternDialog dialog;
     uitest::Open(dialog);
-    QWidget* framed = dialog.m_framed.GetSafeWidget();
+    QWidget* framed = ui::WidgetOf(dialog.m_framed);
     ASSERT_EQ(framed->devicePixelRatioF(), 2.0) << "the display is not scaled";
-    const QPoint origin = dialog.m_framed.ClientOrigin();
+    const QPoint origin = ui::ClientOrigin(dialog.m_framed);
     const CPoint targets[] = {{0, 0}, {5, 3}, {17, 9}};
     for (const CPoint& p : targets)
         QTest::mouseClick(framed, Qt::LeftButton, {}, origin + QPoint(p.x, p.y));

@@ -5,6 +5,7 @@
 
 #include "ui/CDataExchange.h"
 #include "ui/CWinApp.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QTest>
 
@@ -74,7 +75,7 @@ TEST(ScriptedDesktop, RunsASubDialogThroughTheTestAction)
     });
     EXPECT_EQ(child.DoModal(), IDOK);
     EXPECT_EQ(child.m_nValue, 42);
-    EXPECT_EQ(child.GetDialogWidget(), nullptr);  // the window is gone after the run
+    EXPECT_EQ(ui::DialogWidgetOf(child), nullptr);  // the window is gone after the run
     ASSERT_EQ(desktop.Requests().size(), 1u);
     EXPECT_EQ(desktop.Requests()[0].kind, ScriptedDesktop::RequestKind::Modal);
     EXPECT_EQ(desktop.Requests()[0].templateId, 905);

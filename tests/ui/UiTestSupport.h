@@ -6,8 +6,9 @@
 #include "ui/AppTitle.h"
 #include "ui/CDialog.h"
 #include "ui/ResourceTable.h"
-#include "ui/ScriptedDesktop.h"
-#include "ui/WidgetProperties.h"
+#include "ui/qt/QtWindow.h"
+#include "support/ScriptedDesktop.h"
+#include "ui/qt/WidgetProperties.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -54,14 +55,14 @@ inline void Open(ui::CDialog& dialog)
 inline QWidget* Widget(const ui::CDialog& dialog, int id)
 {
     ui::CWnd* item = dialog.GetDlgItem(id);
-    return item ? item->GetSafeWidget() : nullptr;
+    return item ? ui::WidgetOf(item) : nullptr;
 }
 
 // Ids of the dialog's Tab chain, in order, starting at the first widget.
 inline std::vector<int> TabOrder(const ui::CDialog& dialog)
 {
     std::vector<int> ids;
-    QWidget* root = dialog.GetDialogWidget();
+    QWidget* root = ui::DialogWidgetOf(dialog);
     std::set<QWidget*> seen;
     for (QWidget* w = root->nextInFocusChain(); w != root && !seen.count(w); w = w->nextInFocusChain()) {
         seen.insert(w);

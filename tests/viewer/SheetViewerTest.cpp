@@ -6,6 +6,7 @@
 #include "gdi/Surface.h"
 #include "res/Resources.h"
 #include "ui/SystemMetrics.h"
+#include "ui/qt/QtWindow.h"
 #include "viewer/CSheetViewerDlg.h"
 
 #include <QApplication>
@@ -26,7 +27,7 @@ namespace {
 
 using namespace ui;
 
-QRect Geometry(const CWnd& wnd) { return wnd.GetSafeWidget()->geometry(); }
+QRect Geometry(const CWnd& wnd) { return ui::WidgetOf(wnd)->geometry(); }
 
 // Counts the paint and resize events that reach a widget.
 class EventCounter : public QObject {
@@ -93,7 +94,7 @@ gdi::COLORREF ColorOf(QRgb rgb)
 
 QImage Grab(CSheetViewerDlg& viewer)
 {
-    return viewer.GetDialogWidget()->grab().toImage();
+    return ui::DialogWidgetOf(viewer)->grab().toImage();
 }
 
 // Every view pixel of the grab shows the bitmap pixel at the scroll position plus its
@@ -124,7 +125,7 @@ protected:
             auto& viewer = dynamic_cast<CSheetViewerDlg&>(dialog);
             QApplication::processEvents();
             inspect(viewer);
-            QTest::mouseClick(viewer.m_btnOK.GetSafeWidget(), Qt::LeftButton);
+            QTest::mouseClick(ui::WidgetOf(viewer.m_btnOK), Qt::LeftButton);
         });
         CSheetViewerDlg viewer(bitmap);
         EXPECT_EQ(viewer.DoModal(), IDOK);
@@ -208,15 +209,15 @@ TEST_F(SheetViewerTest, LayoutFollowsTheBitmapAndTheScreen)
 
             // The whole window stands on the screen.
             const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-            EXPECT_TRUE(area.contains(v.GetDialogWidget()->frameGeometry()));
+            EXPECT_TRUE(area.contains(ui::DialogWidgetOf(v)->frameGeometry()));
 
             // The same inputs give the same layout: no resize, nothing moves.
-            EventCounter events(v.GetDialogWidget());
-            const QRect before = v.GetDialogWidget()->frameGeometry();
+            EventCounter events(ui::DialogWidgetOf(v));
+            const QRect before = ui::DialogWidgetOf(v)->frameGeometry();
             v.RecalcLayout();
             QApplication::processEvents();
             EXPECT_EQ(events.resizes, 0);
-            EXPECT_EQ(v.GetDialogWidget()->frameGeometry(), before);
+            EXPECT_EQ(ui::DialogWidgetOf(v)->frameGeometry(), before);
             EXPECT_EQ(Geometry(v.m_sbHorz), hbar);
             EXPECT_EQ(v.m_rcView, (CRect{5, 5, 5 + viewW, 5 + viewH}));
 
@@ -291,7 +292,7 @@ TEST_F(SheetViewerTest, EveryScrollCodeMovesItsOwnBarAndRepaintsAtOnce)
                 d.pos = c.start(d.limit, d.page);
                 d.bar.SetScrollPos(d.pos);
                 QApplication::processEvents();
-                EventCounter events(v.GetDialogWidget());
+                EventCounter events(ui::DialogWidgetOf(v));
 
                 (d.bar.*d.handler)(c.code, c.thumb);
                 // Repainted before the handler returned, not merely scheduled.
@@ -309,7 +310,7 @@ TEST_F(SheetViewerTest, EveryScrollCodeMovesItsOwnBarAndRepaintsAtOnce)
                 d.pos = 500;
                 d.bar.SetScrollPos(500);
                 QApplication::processEvents();
-                EventCounter events(v.GetDialogWidget());
+                EventCounter events(ui::DialogWidgetOf(v));
                 (d.bar.*d.handler)(code, 123);
                 QApplication::processEvents();
                 EXPECT_EQ(events.paints, 0);
@@ -326,8 +327,8 @@ TEST_F(SheetViewerTest, RealScrollBarInputMovesTheView)
 {
     const std::unique_ptr<gdi::Surface> bitmap = PatternBitmap(2600, 2200);
     RunViewer(bitmap.get(), [&](CSheetViewerDlg& v) {
-        QWidget* horz = v.m_sbHorz.GetSafeWidget();
-        QWidget* vert = v.m_sbVert.GetSafeWidget();
+        QWidget* horz = ui::WidgetOf(v.m_sbHorz);
+        QWidget* vert = ui::WidgetOf(v.m_sbVert);
 
         QTest::keyClick(horz, Qt::Key_End);
         EXPECT_EQ(v.m_sbHorz.m_nPosX, v.m_sbHorz.m_nLimitX);
@@ -372,7 +373,7 @@ TEST_F(SheetViewerTest, ViewShowsTheBitmapFromTheScrollPosition)
         EXPECT_EQ(FirstViewMismatch(v, *small), "");
         // Left of and above the view, the dialog's background (the bars are right of it
         // and under it).
-        QWidget* w = v.GetDialogWidget();
+        QWidget* w = ui::DialogWidgetOf(v);
         const QRgb background = w->palette().color(w->backgroundRole()).rgb();
         EXPECT_EQ(shot.pixel(4, 5), background);
         EXPECT_EQ(shot.pixel(5, 4), background);

@@ -6,6 +6,7 @@
 #include "res/Resources.h"
 #include "ui/CDialog.h"
 #include "ui/ResourceTable.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -39,7 +40,7 @@ int main(int argc, char** argv)
     }
     dialog.ShowModal();
     QApplication::processEvents();
-    const QPixmap picture = dialog.GetDialogWidget()->grab();
+    const QPixmap picture = ui::DialogWidgetOf(dialog)->grab();
     if (!picture.save(QString::fromLocal8Bit(argv[2]), "PNG")) {
         std::fprintf(stderr, "template-shot: cannot write %s\n", argv[2]);
         return 2;

@@ -1,4 +1,4 @@
-#include "ui/DialogWidget.h"
+#include "ui/qt/DialogWidget.h"
 
 #include "ui/CDialog.h"
 

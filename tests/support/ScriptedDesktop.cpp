@@ -1,4 +1,4 @@
-#include "ui/ScriptedDesktop.h"
+#include "support/ScriptedDesktop.h"
 
 #include "ui/CDialog.h"
 

@@ -1,6 +1,7 @@
 #include "ui/CStatic.h"
 
-#include "ui/CIcon.h"
+#include "ui/qt/IconPictures.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QLabel>
 
@@ -10,8 +11,8 @@ HICON CStatic::SetIcon(HICON icon)
 {
     const HICON previous = m_icon;
     m_icon = icon;
-    if (auto* label = qobject_cast<QLabel*>(GetSafeWidget()))
-        label->setPixmap(icon ? icon->Pixmap(32) : QPixmap());
+    if (auto* label = qobject_cast<QLabel*>(WidgetOf(*this)))
+        label->setPixmap(icon ? IconPixmap(icon, 32) : QPixmap());
     return previous;
 }
 

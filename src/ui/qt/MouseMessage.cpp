@@ -1,6 +1,7 @@
-#include "ui/MouseMessage.h"
+#include "ui/qt/MouseMessage.h"
 
 #include "ui/CWnd.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QMouseEvent>
 
@@ -9,7 +10,7 @@ namespace ui {
 Message MouseMessage(MessageKind kind, const QMouseEvent& event, const CWnd& wnd)
 {
     Message msg{kind};
-    const QPoint p = event.position().toPoint() - wnd.ClientOrigin();
+    const QPoint p = event.position().toPoint() - ClientOrigin(wnd);
     msg.x = p.x();
     msg.y = p.y();
     const Qt::MouseButtons buttons = event.buttons();

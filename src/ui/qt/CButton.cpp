@@ -1,7 +1,8 @@
 #include "ui/CButton.h"
 
-#include "ui/CIcon.h"
-#include "ui/WidgetProperties.h"
+#include "ui/qt/IconPictures.h"
+#include "ui/qt/QtWindow.h"
+#include "ui/qt/WidgetProperties.h"
 
 #include <QCheckBox>
 #include <QPushButton>
@@ -9,8 +10,9 @@
 
 namespace ui {
 
-void CButton::SetCheckOf(QWidget* button, int state)
+void CButton::SetCheckOf(CWnd* wnd, int state)
 {
+    QWidget* button = WidgetOf(wnd);
     if (auto* box = qobject_cast<QCheckBox*>(button)) {
         if (state == BST_INDETERMINATE) {
             box->setCheckState(Qt::PartiallyChecked);
@@ -23,8 +25,9 @@ void CButton::SetCheckOf(QWidget* button, int state)
     }
 }
 
-int CButton::GetCheckOf(const QWidget* button)
+int CButton::GetCheckOf(const CWnd* wnd)
 {
+    const QWidget* button = WidgetOf(wnd);
     if (auto* box = qobject_cast<const QCheckBox*>(button)) {
         switch (box->checkState()) {
         case Qt::Checked: return BST_CHECKED;
@@ -39,19 +42,19 @@ int CButton::GetCheckOf(const QWidget* button)
 
 void CButton::SetCheck(int state)
 {
-    SetCheckOf(GetSafeWidget(), state);
+    SetCheckOf(this, state);
 }
 
 int CButton::GetCheck() const
 {
-    return GetCheckOf(GetSafeWidget());
+    return GetCheckOf(this);
 }
 
 HICON CButton::SetIcon(HICON icon)
 {
     const HICON previous = m_icon;
     m_icon = icon;
-    auto* button = qobject_cast<QAbstractButton*>(GetSafeWidget());
+    auto* button = qobject_cast<QAbstractButton*>(WidgetOf(*this));
     if (!button)
         return previous;
     const std::string text = GetWindowText();
@@ -66,7 +69,7 @@ HICON CButton::SetIcon(HICON icon)
     const int size = room >= 32 ? 32 : 16;
     button->setProperty(kIconButtonTextProperty, QString::fromStdString(text));
     button->setText(QString());
-    button->setIcon(QIcon(icon->Pixmap(size)));
+    button->setIcon(QIcon(IconPixmap(icon, size)));
     button->setIconSize(QSize(size, size));
     return previous;
 }

@@ -1,4 +1,4 @@
-#include "ui/ScrollBarWidget.h"
+#include "ui/qt/ScrollBarWidget.h"
 
 #include "ui/CScrollBar.h"
 

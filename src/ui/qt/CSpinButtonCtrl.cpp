@@ -1,6 +1,7 @@
 #include "ui/CSpinButtonCtrl.h"
 
-#include "ui/UpDownWidget.h"
+#include "ui/qt/QtWindow.h"
+#include "ui/qt/UpDownWidget.h"
 
 #include <QLineEdit>
 
@@ -15,14 +16,14 @@ CWnd* CSpinButtonCtrl::SetBuddy(CWnd* buddy)
 {
     CWnd* previous = m_buddy;
     m_buddy = buddy;
-    if (UpDownWidget* w = UpDownOf(GetSafeWidget()))
-        w->SetBuddy(buddy ? qobject_cast<QLineEdit*>(buddy->GetSafeWidget()) : nullptr);
+    if (UpDownWidget* w = UpDownOf(WidgetOf(*this)))
+        w->SetBuddy(buddy ? qobject_cast<QLineEdit*>(WidgetOf(buddy)) : nullptr);
     return previous;
 }
 
 void CSpinButtonCtrl::SetRange(int lower, int upper)
 {
-    if (UpDownWidget* w = UpDownOf(GetSafeWidget()))
+    if (UpDownWidget* w = UpDownOf(WidgetOf(*this)))
         w->SetRange(lower, upper);
 }
 
@@ -33,14 +34,14 @@ void CSpinButtonCtrl::SetRangePacked(std::uint32_t range)
 
 void CSpinButtonCtrl::GetRange(int& lower, int& upper) const
 {
-    UpDownWidget* w = UpDownOf(GetSafeWidget());
+    UpDownWidget* w = UpDownOf(WidgetOf(*this));
     lower = w ? w->Lower() : 0;
     upper = w ? w->Upper() : 0;
 }
 
 int CSpinButtonCtrl::SetPos(int pos)
 {
-    UpDownWidget* w = UpDownOf(GetSafeWidget());
+    UpDownWidget* w = UpDownOf(WidgetOf(*this));
     if (!w)
         return 0;
     const int previous = w->Position();
@@ -50,7 +51,7 @@ int CSpinButtonCtrl::SetPos(int pos)
 
 int CSpinButtonCtrl::GetPos() const
 {
-    UpDownWidget* w = UpDownOf(GetSafeWidget());
+    UpDownWidget* w = UpDownOf(WidgetOf(*this));
     return w ? w->Position() : 0;
 }
 

@@ -4,7 +4,7 @@
 // when that handler sets it.
 
 #include "ui/FrameworkTypes.h"
-#include "ui/WndLink.h"
+#include "ui/qt/WndLink.h"
 
 #include <QScrollBar>
 

@@ -30,4 +30,13 @@ int GetSystemMetrics(int index)
     }
 }
 
+CRect GetWorkArea()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return CRect{};
+    const QRect area = screen->availableGeometry();
+    return CRect{area.left(), area.top(), area.left() + area.width(), area.top() + area.height()};
+}
+
 } // namespace ui

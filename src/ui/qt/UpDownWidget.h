@@ -3,7 +3,7 @@
 // click, and the Up and Down keys in the buddy doing the same. The position is written
 // into the buddy as plain decimal digits and read back from it before each step.
 
-#include "ui/WndLink.h"
+#include "ui/qt/WndLink.h"
 
 #include <QPointer>
 #include <QWidget>

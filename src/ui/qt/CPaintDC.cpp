@@ -1,7 +1,8 @@
 #include "ui/CPaintDC.h"
 
-#include "ui/CIcon.h"
 #include "ui/CWnd.h"
+#include "ui/qt/IconPictures.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QImage>
 #include <QPainter>
@@ -24,7 +25,7 @@ CRect ClientOf(CWnd* wnd)
 
 gdi::COLORREF BackgroundOf(CWnd* wnd)
 {
-    QWidget* widget = wnd ? wnd->GetSafeWidget() : nullptr;
+    QWidget* widget = wnd ? WidgetOf(wnd) : nullptr;
     const QColor c = widget ? widget->palette().color(widget->backgroundRole())
                             : QColor(Qt::white);
     return gdi::RGB(std::uint8_t(c.red()), std::uint8_t(c.green()), std::uint8_t(c.blue()));
@@ -80,7 +81,7 @@ void CPaintDC::DrawIcon(int x, int y, HICON icon)
 {
     if (!icon)
         return;
-    const QImage image = icon->Pixmap(32).toImage().convertToFormat(QImage::Format_ARGB32);
+    const QImage image = IconPixmap(icon, 32).toImage().convertToFormat(QImage::Format_ARGB32);
     gdi::Surface& s = *m_surface;
     for (int iy = 0; iy < image.height(); ++iy) {
         const int sy = y + iy;
@@ -103,9 +104,9 @@ void CPaintDC::DrawIcon(int x, int y, HICON icon)
 
 CPaintDC::~CPaintDC()
 {
-    if (!m_wnd || !m_wnd->IsPainting() || !m_wnd->GetSafeWidget())
+    if (!m_wnd || !m_wnd->IsPainting() || !WidgetOf(m_wnd))
         return;
-    QWidget* widget = m_wnd->GetSafeWidget();
+    QWidget* widget = WidgetOf(m_wnd);
     const gdi::Surface& s = *m_surface;
     if (s.Width() == 0 || s.Height() == 0)
         return;
@@ -130,9 +131,9 @@ CPaintDC::~CPaintDC()
         QImage scaled = image.scaled(qRound(s.Width() * ratio), qRound(s.Height() * ratio),
                                      Qt::IgnoreAspectRatio, Qt::FastTransformation);
         scaled.setDevicePixelRatio(ratio);
-        painter.drawImage(m_wnd->ClientOrigin(), scaled);
+        painter.drawImage(ClientOrigin(*m_wnd), scaled);
     } else {
-        painter.drawImage(m_wnd->ClientOrigin(), image);
+        painter.drawImage(ClientOrigin(*m_wnd), image);
     }
 }
 

@@ -1,4 +1,4 @@
-#include "ui/UpDownWidget.h"
+#include "ui/qt/UpDownWidget.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>

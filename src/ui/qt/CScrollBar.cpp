@@ -1,6 +1,7 @@
 #include "ui/CScrollBar.h"
 
-#include "ui/ScrollBarWidget.h"
+#include "ui/qt/QtWindow.h"
+#include "ui/qt/ScrollBarWidget.h"
 
 namespace ui {
 namespace {
@@ -11,7 +12,7 @@ ScrollBarWidget* BarOf(QWidget* widget) { return dynamic_cast<ScrollBarWidget*>(
 
 void CScrollBar::SetScrollRange(int minPos, int maxPos, bool redraw)
 {
-    if (ScrollBarWidget* bar = BarOf(GetSafeWidget())) {
+    if (ScrollBarWidget* bar = BarOf(WidgetOf(*this))) {
         bar->SetRangeQuietly(minPos, std::max(minPos, maxPos));
         if (redraw)
             bar->update();
@@ -20,7 +21,7 @@ void CScrollBar::SetScrollRange(int minPos, int maxPos, bool redraw)
 
 void CScrollBar::GetScrollRange(int* minPos, int* maxPos) const
 {
-    ScrollBarWidget* bar = BarOf(GetSafeWidget());
+    ScrollBarWidget* bar = BarOf(WidgetOf(*this));
     if (minPos)
         *minPos = bar ? bar->minimum() : 0;
     if (maxPos)
@@ -29,7 +30,7 @@ void CScrollBar::GetScrollRange(int* minPos, int* maxPos) const
 
 int CScrollBar::SetScrollPos(int pos, bool redraw)
 {
-    ScrollBarWidget* bar = BarOf(GetSafeWidget());
+    ScrollBarWidget* bar = BarOf(WidgetOf(*this));
     if (!bar)
         return 0;
     const int previous = bar->value();
@@ -41,14 +42,14 @@ int CScrollBar::SetScrollPos(int pos, bool redraw)
 
 int CScrollBar::GetScrollPos() const
 {
-    ScrollBarWidget* bar = BarOf(GetSafeWidget());
+    ScrollBarWidget* bar = BarOf(WidgetOf(*this));
     return bar ? bar->value() : 0;
 }
 
 bool CScrollBar::EnableScrollBar(UINT arrows)
 {
     EnableWindow(arrows != ESB_DISABLE_BOTH);
-    return GetSafeWidget() != nullptr;
+    return WidgetOf(*this) != nullptr;
 }
 
 void CScrollBar::HScroll(UINT, UINT)

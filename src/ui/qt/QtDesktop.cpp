@@ -1,10 +1,11 @@
-#include "ui/QtDesktop.h"
+#include "ui/qt/QtDesktop.h"
 
 #include "ui/CDialog.h"
 #include "ui/CWnd.h"
-#include "ui/DialogBuilder.h"
 #include "ui/FileFilter.h"
-#include "ui/LogFontConversion.h"
+#include "ui/qt/DialogBuilder.h"
+#include "ui/qt/LogFontConversion.h"
+#include "ui/qt/QtWindow.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -24,8 +25,8 @@ namespace {
 
 QWidget* OwnerWidget(CWnd* owner)
 {
-    if (owner && owner->GetSafeWidget())
-        return owner->GetSafeWidget()->window();
+    if (owner && WidgetOf(owner))
+        return WidgetOf(owner)->window();
     return QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                              : QApplication::activeWindow();
 }
@@ -57,6 +58,12 @@ QStringList NameFilters(const std::string& filter)
 }
 
 } // namespace
+
+Desktop& Desktop::Native()
+{
+    static QtDesktop qtDesktop;
+    return qtDesktop;
+}
 
 int QtDesktop::MessageBox(CWnd* owner, const MessageBoxRequest& request)
 {
@@ -162,8 +169,8 @@ int QtDesktop::RunModal(CDialog& dialog)
         return -1;
     dialog.ShowModal();
     if (!dialog.IsEnded())
-        dialog.GetDialogWidget()->exec();
-    if (QWidget* widget = dialog.GetDialogWidget())
+        DialogWidgetOf(dialog)->exec();
+    if (QWidget* widget = DialogWidgetOf(dialog))
         Reactivate(widget->parentWidget());
     return dialog.GetModalResult();
 }

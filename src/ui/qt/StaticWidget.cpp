@@ -1,7 +1,7 @@
-#include "ui/StaticWidget.h"
+#include "ui/qt/StaticWidget.h"
 
 #include "ui/CWnd.h"
-#include "ui/MouseMessage.h"
+#include "ui/qt/MouseMessage.h"
 
 #include <QMouseEvent>
 

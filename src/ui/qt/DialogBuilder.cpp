@@ -1,14 +1,14 @@
-#include "ui/DialogBuilder.h"
+#include "ui/qt/DialogBuilder.h"
 
-#include "ui/CIcon.h"
-#include "ui/CheckBoxWidget.h"
-#include "ui/LogFontConversion.h"
-#include "ui/RadioWidget.h"
-#include "ui/ResourceImages.h"
-#include "ui/ScrollBarWidget.h"
-#include "ui/StaticWidget.h"
-#include "ui/UpDownWidget.h"
-#include "ui/WidgetProperties.h"
+#include "ui/qt/IconPictures.h"
+#include "ui/qt/CheckBoxWidget.h"
+#include "ui/qt/LogFontConversion.h"
+#include "ui/qt/RadioWidget.h"
+#include "ui/qt/ResourceImages.h"
+#include "ui/qt/ScrollBarWidget.h"
+#include "ui/qt/StaticWidget.h"
+#include "ui/qt/UpDownWidget.h"
+#include "ui/qt/WidgetProperties.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -101,7 +101,7 @@ QWidget* CreateWidget(QWidget* dialog, const ControlTemplate& c)
         if (c.kind == ControlKind::Bitmap)
             picture = LoadBitmapResource(c.resource);
         else if (HICON icon = CIcon::Load(c.resource))
-            picture = icon->Pixmap(32);
+            picture = IconPixmap(icon, 32);
         if (!picture.isNull()) {
             l->setPixmap(picture);
             // A picture static takes the size of its picture.

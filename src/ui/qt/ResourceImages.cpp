@@ -1,4 +1,4 @@
-#include "ui/ResourceImages.h"
+#include "ui/qt/ResourceImages.h"
 
 #include "ui/ResourceTable.h"
 

@@ -2,7 +2,7 @@
 // The window of a CDialog: hands its keys, close requests, painting and size changes to
 // the dialog object instead of acting on them itself.
 
-#include "ui/WndLink.h"
+#include "ui/qt/WndLink.h"
 
 #include <QDialog>
 

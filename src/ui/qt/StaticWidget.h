@@ -3,7 +3,7 @@
 // painting through the attached object's paint handler and, with the notify style, mouse
 // releases and double clicks over the client area delivered to that object.
 
-#include "ui/WndLink.h"
+#include "ui/qt/WndLink.h"
 
 #include <QFrame>
 

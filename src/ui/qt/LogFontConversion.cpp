@@ -1,4 +1,4 @@
-#include "ui/LogFontConversion.h"
+#include "ui/qt/LogFontConversion.h"
 
 #include <QFontDatabase>
 #include <QFontInfo>

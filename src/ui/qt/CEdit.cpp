@@ -1,5 +1,7 @@
 #include "ui/CEdit.h"
 
+#include "ui/qt/QtWindow.h"
+
 #include <QLineEdit>
 
 #include <algorithm>
@@ -8,7 +10,12 @@ namespace ui {
 
 void CEdit::SetSel(int start, int end)
 {
-    auto* edit = qobject_cast<QLineEdit*>(GetSafeWidget());
+    SetSelOf(this, start, end);
+}
+
+void CEdit::SetSelOf(CWnd* wnd, int start, int end)
+{
+    auto* edit = qobject_cast<QLineEdit*>(WidgetOf(wnd));
     if (!edit)
         return;
     if (start < 0) {
@@ -24,7 +31,7 @@ void CEdit::SetSel(int start, int end)
 void CEdit::GetSel(int& start, int& end) const
 {
     start = end = 0;
-    auto* edit = qobject_cast<QLineEdit*>(GetSafeWidget());
+    auto* edit = qobject_cast<QLineEdit*>(WidgetOf(*this));
     if (!edit)
         return;
     if (edit->hasSelectedText()) {
@@ -37,13 +44,13 @@ void CEdit::GetSel(int& start, int& end) const
 
 void CEdit::SetReadOnly(bool readOnly)
 {
-    if (auto* edit = qobject_cast<QLineEdit*>(GetSafeWidget()))
+    if (auto* edit = qobject_cast<QLineEdit*>(WidgetOf(*this)))
         edit->setReadOnly(readOnly);
 }
 
 bool CEdit::IsReadOnly() const
 {
-    auto* edit = qobject_cast<QLineEdit*>(GetSafeWidget());
+    auto* edit = qobject_cast<QLineEdit*>(WidgetOf(*this));
     return edit && edit->isReadOnly();
 }
 
