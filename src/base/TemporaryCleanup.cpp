@@ -79,3 +79,17 @@ void TemporaryCleanup::Unregister(int slot)
     if (slot >= 0 && slot < kSlots)
         g_slots[slot].state.store(kFree, std::memory_order_release);
 }
+
+void TemporaryCleanup::InstallHandlers()
+{
+    InstallWhereDefault();
+}
+
+bool TemporaryCleanup::AnyRegistered()
+{
+    for (const Slot& slot : g_slots) {
+        if (slot.state.load(std::memory_order_acquire) != kFree)
+            return true;
+    }
+    return false;
+}

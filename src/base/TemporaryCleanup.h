@@ -14,4 +14,10 @@ public:
     static int Register(int dirFd, const std::string& name);
     // The name is gone or no longer temporary. A slot of -1 is ignored.
     static void Unregister(int slot);
+    // Installs the clean-up now where a signal's action is the default one (Register does
+    // so itself), so that a handler installed afterwards can pass the signal on to it.
+    static void InstallHandlers();
+    // Whether a name is registered: a process that forks then would hand the name to a
+    // child that could remove the temporary under it.
+    static bool AnyRegistered();
 };

@@ -1,6 +1,7 @@
 #pragma once
 // The one record that decides what a character sheet looks like and where it is written.
 
+#include "base/DeepCopyPtr.h"
 #include "gdi/GdiTypes.h"
 #include "palette/Palette.h"
 
@@ -29,6 +30,10 @@ constexpr std::int32_t kMaxOutlineSize = 3;
 constexpr std::int32_t kMinCharWidth = 1;
 constexpr std::int32_t kMaxCharWidth = 1000;
 
+// How the record's paths are taken when they are used: the dialog trims the blanks around
+// what its fields hold; the command line takes its paths exactly as they were typed.
+enum class PathRule { Trim, AsGiven };
+
 // The colour indexes of a new record, and after a palette is chosen.
 constexpr std::int32_t kDefaultBackIndex = 0;
 constexpr std::int32_t kDefaultForeIndex = 1;
@@ -48,7 +53,7 @@ struct FontSheetSettings {
     std::int32_t m_nCharHeight = 0;
     std::array<std::uint8_t, 256> m_charTable{};
     std::array<std::uint8_t, kDigitCount> m_digitTable{};
-    std::unique_ptr<gdi::LOGFONT> m_pLogFont;
+    DeepCopyPtr<gdi::LOGFONT> m_pLogFont;  // a copy of the record has its own
 
     // Bound to controls of the main dialog, in exchange order.
     std::int32_t m_bFixedOnly = 0;

@@ -13,9 +13,10 @@ std::string PaletteFailureMessage(std::string_view path, const Failure& failure)
     return "Could not read from the palette file.";
 }
 
-Status LoadPalette(FontSheetSettings& settings, MessageReporter& reporter)
+Status LoadPalette(FontSheetSettings& settings, MessageReporter& reporter, PathRule paths)
 {
-    TrimWhiteSpace(settings.m_strPaletteFile);
+    if (paths == PathRule::Trim)
+        TrimWhiteSpace(settings.m_strPaletteFile);
     if (settings.m_strPaletteFile.empty())
         return Failure::Because(FileStep::Open, "No palette file is chosen");
     Result<Palette> palette = ReadPaletteFile(settings.m_strPaletteFile);
@@ -27,9 +28,9 @@ Status LoadPalette(FontSheetSettings& settings, MessageReporter& reporter)
     return {};
 }
 
-Status LoadChosenPalette(FontSheetSettings& settings, MessageReporter& reporter)
+Status LoadChosenPalette(FontSheetSettings& settings, MessageReporter& reporter, PathRule paths)
 {
-    Status loaded = LoadPalette(settings, reporter);
+    Status loaded = LoadPalette(settings, reporter, paths);
     if (loaded)
         settings.ResetColorIndexes();
     else

@@ -128,20 +128,24 @@ std::optional<Refusal> CheckSheetLayout(const SheetLayout& layout)
     return std::nullopt;
 }
 
-std::optional<Refusal> FindMissingChoice(FontSheetSettings& settings)
+std::optional<Refusal> FindMissingChoice(FontSheetSettings& settings, PathRule paths)
 {
+    const auto trimPath = [paths](std::string& path) {
+        if (paths == PathRule::Trim)
+            TrimWhiteSpace(path);
+    };
     TrimWhiteSpace(settings.m_strFaceName);
     if (settings.m_strFaceName.empty() || settings.m_nPointSize == 0)
         return Refusal("You must choose a font by pressing the\nChoose... button in the Fonts group.");
-    TrimWhiteSpace(settings.m_strPaletteFile);
+    trimPath(settings.m_strPaletteFile);
     if (settings.m_strPaletteFile.empty())
         return Refusal("You must choose a Palette by pressing the\n... button in the Preperties group.");
-    TrimWhiteSpace(settings.m_strOutputFile);
+    trimPath(settings.m_strOutputFile);
     if (settings.m_strOutputFile.empty())
         return Refusal(
             "You must choose an Output File by pressing the\n... button in the Generation group.");
     if (settings.m_bGenerateWdl) {
-        TrimWhiteSpace(settings.m_strWdlFile);
+        trimPath(settings.m_strWdlFile);
         if (settings.m_strWdlFile.empty())
             return Refusal("You must choose a WDL File by pressing the\n... button in the WDL group,\n"
                            "or by unchecking 'Generate WDL for font'.");
@@ -211,8 +215,17 @@ std::optional<Refusal> CheckFontSize(const FontSheetSettings& settings)
         return Refusal("A font of " + std::to_string(points) + " points is too large to draw." +
                        largest);
     }
-    return Refusal("A font " + std::to_string(font->lfHeight) + " pixels high and " +
-                   std::to_string(font->lfWidth) + " wide is too large to draw." + largest);
+    // A width of its own (a settings file may hold any) that the font cannot be drawn at,
+    // where its natural width could: choosing the font gives it that.
+    gdi::LOGFONT natural = *font;
+    natural.lfWidth = 0;
+    if (font->lfWidth != 0 && !gdi::Font::Create(natural)->ScaledDown()) {
+        return Refusal("A font " + std::to_string(font->lfWidth) +
+                       " pixels wide is too large to draw.\n"
+                       "Choose the font again, so that it takes its own width.");
+    }
+    return Refusal("A font " + std::to_string(font->lfHeight) +
+                   " pixels high is too large to draw." + largest);
 }
 
 void MapToPaletteIndexes(const gdi::Surface& surface, const FontSheetSettings& settings,
@@ -243,7 +256,7 @@ GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& rep
     if (hooks.readControls)
         hooks.readControls();
 
-    std::optional<Refusal> missing = FindMissingChoice(settings);
+    std::optional<Refusal> missing = FindMissingChoice(settings, hooks.paths);
     if (!missing)
         missing = CheckFormat(settings);
     if (missing) {
@@ -261,9 +274,11 @@ GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& rep
     const SheetLayout layout = ComputeSheetLayout(settings);
     result.layout = layout;
     result.outcome = GenerationOutcome::SheetRefused;
-    std::optional<Refusal> refusal = CheckSheetLayout(layout);
+    // A font too large is drawn scaled down, and the layout measures that smaller font:
+    // its refusal names the cause, so it goes first.
+    std::optional<Refusal> refusal = CheckFontSize(settings);
     if (!refusal)
-        refusal = CheckFontSize(settings);
+        refusal = CheckSheetLayout(layout);
     if (refusal) {
         reporter.ShowMessage(refusal->message);
         return result;

@@ -6,6 +6,7 @@
 
 #include "base/Result.h"
 #include "gdi/Surface.h"
+#include "sheet/FontSheetSettings.h"
 
 #include <cstdint>
 #include <functional>
@@ -14,7 +15,6 @@
 #include <string>
 #include <vector>
 
-struct FontSheetSettings;
 class MessageReporter;
 
 // Sizes of one run, in pixels; 64-bit because the members arrive unchecked.
@@ -35,9 +35,11 @@ SheetLayout ComputeSheetLayout(const FontSheetSettings& settings);
 std::optional<Refusal> CheckSheetLayout(const SheetLayout& layout);
 
 // The checks before anything is drawn, in order: font, palette path, output path and,
-// with the definition on, the definition path. Each path and the face name is trimmed
-// in place just before its own test. Returns the message of the first that fails.
-std::optional<Refusal> FindMissingChoice(FontSheetSettings& settings);
+// with the definition on, the definition path. The face name, and with PathRule::Trim each
+// path, is trimmed in place just before its own test. Returns the message of the first
+// that fails.
+std::optional<Refusal> FindMissingChoice(FontSheetSettings& settings,
+                                         PathRule paths = PathRule::Trim);
 
 // Why no sheet can be drawn in m_nFormat: it is none of the 128 and 256 characters and
 // the digits (a hand-edited settings file may hold any number). Nullopt when it is one.
@@ -64,6 +66,8 @@ struct SheetGenerationHooks {
     // Whether the written bitmap is loaded back for the viewer; a caller that shows no
     // viewer skips it.
     bool loadBack = true;
+    // Whether the paths are trimmed before they are used.
+    PathRule paths = PathRule::Trim;
 };
 
 enum class GenerationOutcome {

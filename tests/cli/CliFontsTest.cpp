@@ -166,6 +166,28 @@ TEST(CliSeveralFonts, TwoFontsOfOneFileNameDoNotReplaceEachOther)
     EXPECT_EQ(ReadBytes(sheets + "/DejaVu12.txt"), sans.definition);
 }
 
+// An earlier font of the same names that wrote nothing (its directory is missing) leaves
+// them to the later one, which fails or is written for itself.
+TEST(CliSeveralFonts, AnEarlierFontThatWroteNothingDoesNotBlockTheNames)
+{
+    for (const char* jobs : {"1", "2"}) {
+        SCOPED_TRACE(jobs);
+        ScratchDir dir;
+        WriteBytes(dir.Path("Letterkiln.ini"),
+                   "[RESOURCES]\nOUTPUTFILE=/nonexistent/dir/x.bmp\nWDLFILE=/nonexistent/dir/x.txt\n");
+        const CliRun run = RunCliWith({"--settings", dir.Path("Letterkiln.ini"), "--palette", kPalette,
+                                       "--font", "DejaVu Sans", "--font", "DejaVu Sans Mono", "--size", "12",
+                                       "--jobs", jobs});
+        EXPECT_EQ(run.status, 1);
+        const std::string failed = "Failed saving bitmap to:\n[/nonexistent/dir/DejaVu12.bmp].\n"
+                                   "The directory may not exist.\n"
+                                   "letterkiln-cli: /nonexistent/dir/DejaVu12.bmp: No such file or directory\n";
+        EXPECT_EQ(run.err, failed + "letterkiln-cli: DejaVu Sans at 12 points: not generated.\n" + failed +
+                               "letterkiln-cli: DejaVu Sans Mono at 12 points: not generated.\n");
+        EXPECT_TRUE(run.out.empty());
+    }
+}
+
 // The families are listed sorted, each once; every one of them is a face the run then
 // draws with as it is named, without putting another in its place.
 TEST(CliListFonts, ListsFamiliesThatCanBeChosen)

@@ -59,6 +59,8 @@ TEST(CliOptions, RefusesWhatItCannotUse)
         {"--shadow", "16"},
         {"--outline", "4"},
         {"--width", "ten"},
+        {"--width", "-1"},
+        {"--width", "1001"},
         {"--width", "2147483648"},
         {"--width", "+-5"},
         {"--width", "++5"},
@@ -74,12 +76,29 @@ TEST(CliOptions, RefusesWhatItCannotUse)
         {"--size", ",8"},
         {"--size", "8,0"},
         {"--size", "8;12"},
+        // Beyond the largest size drawn as it is asked for.
+        {"--size", "1537"},
+        {"--size", "10000"},
+        {"--size", "8,10000"},
         {"--strict=yes"},
         {"--version=2"},
         {"--fixed-only"},
         {"--list-fonts", "--font", "DejaVu Sans"},
         {"--list-fonts", "--size", "12"},
+        // A path that is empty or only blanks names nothing, and a file's path does not end
+        // in '/'.
         {"--out-dir", ""},
+        {"--out-dir", " "},
+        {"--out-dir=\t"},
+        {"--out-dir", " \n "},
+        {"--out", ""},
+        {"--out", "   "},
+        {"--out", "x.bmp/"},
+        {"--wdl", "\t"},
+        {"--wdl", "defs/"},
+        {"--palette", " "},
+        {"--settings", ""},
+        {"--settings", "\r"},
         {"--jobs", "0"},
         {"--jobs", "65"},
         {"--out-dir", "d", "--out", "a.bmp"},
@@ -103,23 +122,24 @@ TEST(CliOptions, RefusesWhatItCannotUse)
 TEST(CliOptions, ReadsEveryOption)
 {
     const CliParseResult parsed = ParseCliOptions(
-        {"--format", "digits", "--colors=9,8,7,6", "--width", "-4", "--font", "Face Name",
-         "--size=16", "--bold", "--italic", "--shadow", "15", "--outline", "3", "--palette",
-         "p.pcx", "--out", "o.bmp", "--wdl", "w.txt", "--settings", "s.ini"});
+        {"--format", "digits", "--colors=9,8,7,6", "--width", "1000", "--font", "Face Name",
+         "--size=1536", "--bold", "--italic", "--shadow", "15", "--outline", "3", "--palette",
+         " p.pcx", "--out", "o.bmp\t", "--wdl", "w .txt", "--settings", "s.ini "});
     ASSERT_TRUE(parsed.options) << parsed.error;
     const CliOptions& o = *parsed.options;
     EXPECT_EQ(o.format, kFormatDigits);
     EXPECT_EQ(o.colors, (std::array<std::int32_t, 4>{9, 8, 7, 6}));
-    EXPECT_EQ(o.charWidth, -4);
+    EXPECT_EQ(o.charWidth, 1000);
     EXPECT_EQ(o.faces, std::vector<std::string>{"Face Name"});
-    EXPECT_EQ(o.points, std::vector<std::int32_t>{16});
+    EXPECT_EQ(o.points, std::vector<std::int32_t>{1536});
     EXPECT_TRUE(o.bold && o.italic && o.ChoosesFont());
     EXPECT_EQ(o.shadowSize, 15);
     EXPECT_EQ(o.outlineSize, 3);
-    EXPECT_EQ(o.paletteFile, "p.pcx");
-    EXPECT_EQ(o.outputFile, "o.bmp");
-    EXPECT_EQ(o.wdlFile, "w.txt");
-    EXPECT_EQ(o.settingsFile, "s.ini");
+    // Paths as they were typed.
+    EXPECT_EQ(o.paletteFile, " p.pcx");
+    EXPECT_EQ(o.outputFile, "o.bmp\t");
+    EXPECT_EQ(o.wdlFile, "w .txt");
+    EXPECT_EQ(o.settingsFile, "s.ini ");
     EXPECT_FALSE(o.noWdl || o.help);
 
     for (const char* option : {"--help", "-h"}) {
@@ -252,7 +272,6 @@ TEST(Cli, GenerationFailuresExitWithOneAndTheMessage)
         std::vector<std::string> more;
         std::string err;
     } cases[] = {
-        {{"--width", "-4", "--format", "256"}, "A character cell of -4 x "},
         {{"--width", "0"}, "Failed saving bitmap to:\n["},
         // After the dialog's message, the path and the system's reason.
         {{"--palette", "/nonexistent/p.raw"},
@@ -262,9 +281,6 @@ TEST(Cli, GenerationFailuresExitWithOneAndTheMessage)
         {{"--out", "/nonexistent/dir/sheet.bmp"},
          "Failed saving bitmap to:\n[/nonexistent/dir/sheet.bmp].\nThe directory may not exist.\n"
          "letterkiln-cli: /nonexistent/dir/sheet.bmp: No such file or directory\n"},
-        {{"--size", "10000", "--width", "1"},
-         "A font of 10000 points is too large to draw.\nChoose a size of at most 1536 points.\n"},
-        {{"--out", "   "}, "You must choose an Output File by pressing the\n"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.err);
@@ -274,6 +290,89 @@ TEST(Cli, GenerationFailuresExitWithOneAndTheMessage)
         EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << run.err;
         EXPECT_TRUE(run.out.empty());
     }
+}
+
+// Values of a settings file that no sheet can be drawn with: the refusal names the cause.
+// A font too large is measured at the largest size drawn, so its refusal comes before the
+// sheet's size; a width of the description's own is no matter of the point size.
+TEST(Cli, SettingsThatCannotBeDrawnAreRefusedForTheirCause)
+{
+    struct Case {
+        std::string settings;
+        std::string err;
+    } cases[] = {
+        {"FACENAME=DejaVu Sans\nHEIGHT=-13333\n",
+         "A font of 10000 points is too large to draw.\nChoose a size of at most 1536 points.\n"},
+        {"FACENAME=DejaVu Sans\nHEIGHT=-16\nWIDTH=1000000\n",
+         "A font 1000000 pixels wide is too large to draw.\n"
+         "Choose the font again, so that it takes its own width.\n"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings);
+        ScratchDir dir;
+        WriteBytes(dir.Path("Letterkiln.ini"), "[RESOURCES]\n" + c.settings);
+        const CliRun run = RunCliWith({"--settings", dir.Path("Letterkiln.ini"), "--palette", kPalette,
+                                       "--out", dir.Path("sheet.bmp")});
+        EXPECT_EQ(run.status, 1);
+        EXPECT_EQ(run.err.rfind(c.err, 0), 0u) << run.err;
+        EXPECT_TRUE(dir.Entries() == std::vector<std::string>{"Letterkiln.ini"});
+    }
+}
+
+// --out-dir is made with every folder above it that is missing; a part of it that is not
+// a directory refuses the run with one line before anything is drawn.
+TEST(Cli, TheOutputDirectoryIsMadeOrRefused)
+{
+    ScratchDir dir;
+    WriteBytes(dir.Path("file"), "x");
+    const std::string deep = dir.Path("a/b/c");
+    const CliRun made = RunCliWith({"--settings", dir.Path("none.ini"), "--font", "DejaVu Sans", "--size",
+                                    "8,10", "--palette", kPalette, "--out-dir", deep + "/"});
+    ASSERT_EQ(made.status, 0) << made.err;
+    for (const char* name : {"DejaVu_8.bmp", "DejaVu_8.txt", "DejaVu10.bmp", "DejaVu10.txt"})
+        EXPECT_TRUE(std::filesystem::is_regular_file(deep + "/" + name)) << name;
+
+    struct Case {
+        std::string outDir;
+        std::string err;
+    } refused[] = {
+        {dir.Path("file"), "letterkiln-cli: --out-dir " + dir.Path("file") + " is not a directory.\n"},
+        {dir.Path("file/sub"), "letterkiln-cli: --out-dir " + dir.Path("file/sub") + " cannot be made: " +
+                                   dir.Path("file") + " is not a directory.\n"},
+        {dir.Path("file/"), "letterkiln-cli: --out-dir " + dir.Path("file/") + " cannot be made: " +
+                                dir.Path("file") + " is not a directory.\n"},
+    };
+    for (const Case& c : refused) {
+        SCOPED_TRACE(c.outDir);
+        const CliRun run = RunCliWith({"--settings", dir.Path("none.ini"), "--font", "DejaVu Sans",
+                                       "--palette", kPalette, "--out-dir", c.outDir});
+        EXPECT_EQ(run.status, 2);
+        EXPECT_EQ(run.err, c.err);
+        EXPECT_TRUE(run.out.empty());
+    }
+    EXPECT_EQ(ReadBytes(dir.Path("file")), "x");
+}
+
+// A sheet wider or higher than most image tools and graphics hardware take is written, and
+// a note says so; --strict does not count it.
+TEST(Cli, NotesASheetLargerThanManyToolsTake)
+{
+    ScratchDir dir;
+    const CliRun run = RunCliWith({"--settings", dir.Path("none.ini"), "--font", "DejaVu Sans", "--size", "6",
+                                   "--width", "1000", "--palette", kPalette, "--out", dir.Path("wide.bmp"),
+                                   "--strict"});
+    EXPECT_EQ(run.status, 0) << run.err;
+    const std::string bmp = ReadBytes(dir.Path("wide.bmp"));
+    ASSERT_GE(bmp.size(), 1078u);
+    EXPECT_EQ(Le32(bmp, 18), 32000);
+    EXPECT_EQ(run.err, "letterkiln-cli: note: " + dir.Path("wide.bmp") + " is 32000 x " +
+                           std::to_string(Le32(bmp, 22)) +
+                           " pixels; many image tools and graphics cards take at most 16384 pixels a side.\n");
+
+    const CliRun small = RunCliWith({"--settings", dir.Path("none.ini"), "--font", "DejaVu Sans", "--size", "6",
+                                     "--width", "512", "--palette", kPalette, "--out", dir.Path("wide.bmp")});
+    EXPECT_EQ(small.status, 0);
+    EXPECT_EQ(small.err, "");
 }
 
 TEST(Cli, AFaceNoFontHasIsReplacedByTheOneFound)

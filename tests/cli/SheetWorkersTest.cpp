@@ -13,8 +13,9 @@ constexpr int kFailed = 9;
 
 } // namespace
 
-// Reports come back in the order the work was started, whichever worker ends first, and
-// each worker's is its own; a report made here waits for the workers before it.
+// Reports come back in the order the work was started, each with its place, whichever
+// worker ends first, and each worker's is its own; a report made here waits for the
+// workers before it.
 TEST(SheetWorkers, DeliversInTheOrderStarted)
 {
     for (std::size_t jobs : {1u, 2u, 4u}) {
@@ -22,8 +23,10 @@ TEST(SheetWorkers, DeliversInTheOrderStarted)
         const pid_t parent = ::getpid();
         std::vector<std::string> delivered;
         std::vector<bool> ranHere;
+        std::vector<std::size_t> places;
         {
-            SheetWorkers workers(jobs, kFailed, [&](const SheetWorkers::Report& r) {
+            SheetWorkers workers(jobs, kFailed, [&](std::size_t index, const SheetWorkers::Report& r) {
+                places.push_back(index);
                 delivered.push_back(r.out + "|" + r.err);
                 ranHere.push_back(r.outcome == 1);
             });
@@ -42,16 +45,32 @@ TEST(SheetWorkers, DeliversInTheOrderStarted)
         }  // the destructor waits for the rest
         EXPECT_EQ(delivered, (std::vector<std::string>{"out0|err0", "out1|err1", "out2|err2", "added|",
                                                        "out4|err4"}));
+        EXPECT_EQ(places, (std::vector<std::size_t>{0, 1, 2, 3, 4}));
         for (std::size_t i : {0u, 1u, 2u, 4u})
             EXPECT_EQ(ranHere[i], jobs == 1) << i;
     }
+}
+
+// Waiting for one piece of work delivers it and those before it, and no later one.
+TEST(SheetWorkers, WaitsForOnePieceOfWork)
+{
+    std::vector<std::string> delivered;
+    SheetWorkers workers(3, kFailed, [&](std::size_t, const SheetWorkers::Report& r) { delivered.push_back(r.out); });
+    for (const char* name : {"first", "second", "third"})
+        workers.Run([name] { return SheetWorkers::Report{name, "", 0}; });
+    workers.WaitFor(1);
+    EXPECT_EQ(delivered, (std::vector<std::string>{"first", "second"}));
+    workers.WaitFor(0);
+    EXPECT_EQ(delivered.size(), 2u);
+    workers.Finish();
+    EXPECT_EQ(delivered, (std::vector<std::string>{"first", "second", "third"}));
 }
 
 // A worker that dies without a report is a failure in its turn, and names the signal.
 TEST(SheetWorkers, AWorkerThatDiesIsAFailure)
 {
     std::vector<SheetWorkers::Report> delivered;
-    SheetWorkers workers(2, kFailed, [&](const SheetWorkers::Report& r) { delivered.push_back(r); });
+    SheetWorkers workers(2, kFailed, [&](std::size_t, const SheetWorkers::Report& r) { delivered.push_back(r); });
     workers.Run([] {
         ::raise(SIGKILL);
         return SheetWorkers::Report{"never", "", 0};

@@ -1,14 +1,19 @@
 // Command lines of any arguments (the input split at zero bytes) given to the option
-// parser: what it accepts is within the ranges the program can use, and reads back the
-// same when written out as a command line again.
+// parser: what it accepts is within the ranges the program can use, its paths are kept
+// byte for byte and name something (blanks and control characters included), and it reads
+// back the same when written out as a command line again.
 
 #include "FuzzCheck.h"
 
 #include "CliOptions.h"
+#include "base/TextUtil.h"
 #include "sheet/FontChoice.h"
 #include "sheet/FontSheetSettings.h"
 
+#include <algorithm>
+#include <iterator>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -91,6 +96,33 @@ bool InRange(const std::optional<std::int32_t>& v, std::int32_t low, std::int32_
     return !v || (*v >= low && *v <= high);
 }
 
+// A path that was accepted names something: it is not only blanks, and a file's does not
+// end in '/'.
+bool NamesSomething(const std::optional<std::string>& path, bool file)
+{
+    return !path || (TrimmedCopy(*path) != "" && !(file && path->back() == '/'));
+}
+
+// The value given last for option in a command line the parser accepted, as it was typed
+// (after '=' or as the next argument); nullopt when it is not given.
+std::optional<std::string> LastValue(const std::vector<std::string>& args, std::string_view option)
+{
+    static const std::string_view kValued[] = {"--settings", "--font", "--size", "--palette",
+                                               "--colors", "--shadow", "--outline", "--width",
+                                               "--format", "--out", "--wdl", "--out-dir", "--jobs"};
+    std::optional<std::string> value;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::size_t eq = args[i].rfind("--", 0) == 0 ? args[i].find('=') : std::string::npos;
+        const std::string_view name = std::string_view(args[i]).substr(0, eq);
+        if (std::find(std::begin(kValued), std::end(kValued), name) == std::end(kValued))
+            continue;
+        const std::string given = eq != std::string::npos ? args[i].substr(eq + 1) : args[++i];
+        if (name == option)
+            value = given;
+    }
+    return value;
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
@@ -109,8 +141,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     const CliOptions& o = *parsed.options;
     for (const std::int32_t points : o.points)
-        FUZZ_CHECK(points >= kMinPoints && points <= kMaxPoints);
+        FUZZ_CHECK(points >= kMinPoints && points <= kMaxDrawnPoints);
     FUZZ_CHECK(InRange(o.jobs, 1, kMaxJobs));
+    FUZZ_CHECK(InRange(o.charWidth, 0, kMaxCharWidth));
+    FUZZ_CHECK(NamesSomething(o.settingsFile, true) && NamesSomething(o.paletteFile, true) &&
+               NamesSomething(o.outputFile, true) && NamesSomething(o.wdlFile, true) &&
+               NamesSomething(o.outDir, false));
+    // Each path is the value typed, byte for byte.
+    FUZZ_CHECK(o.settingsFile == LastValue(args, "--settings"));
+    FUZZ_CHECK(o.paletteFile == LastValue(args, "--palette"));
+    FUZZ_CHECK(o.outputFile == LastValue(args, "--out"));
+    FUZZ_CHECK(o.wdlFile == LastValue(args, "--wdl"));
+    FUZZ_CHECK(o.outDir == LastValue(args, "--out-dir"));
     FUZZ_CHECK(InRange(o.shadowSize, kMinShadowSize, kMaxShadowSize));
     FUZZ_CHECK(InRange(o.outlineSize, kMinOutlineSize, kMaxOutlineSize));
     if (o.colors) {

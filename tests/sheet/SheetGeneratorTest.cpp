@@ -419,22 +419,28 @@ TEST(SheetGenerator, RefusesAnOutputThatNamesTheSettingsFile)
 }
 
 // A size is drawn as asked up to the largest drawn em, and refused beyond it, whichever
-// field of the description asks for it; the message names the size the description
-// asks for.
+// field of the description asks for it; the message names what the description asks for
+// and what to choose instead.
 TEST(SheetGenerator, RefusesAFontLargerThanItCanDraw)
 {
     FontSheetSettings s;
+    const std::string size = "\nChoose a size of at most 1536 points.";
+    const std::string width = " pixels wide is too large to draw.\n"
+                              "Choose the font again, so that it takes its own width.";
     struct Case {
         std::int32_t height;
         std::int32_t width;
-        const char* refusal;  // its first line; null: drawn
+        std::string refusal;  // empty: drawn
     } cases[] = {
-        {-2048, 0, nullptr},
-        {-16, 0, nullptr},
-        {-2049, 0, "A font of 1537 points is too large to draw."},
-        {-13333, 0, "A font of 10000 points is too large to draw."},
-        {2049, 0, "A font 2049 pixels high and 0 wide is too large to draw."},
-        {-16, 100000, "A font -16 pixels high and 100000 wide is too large to draw."},
+        {-2048, 0, ""},
+        {-16, 0, ""},
+        {-2049, 0, "A font of 1537 points is too large to draw." + size},
+        {-13333, 0, "A font of 10000 points is too large to draw." + size},
+        {-13333, 100000, "A font of 10000 points is too large to draw." + size},
+        {2049, 0, "A font 2049 pixels high is too large to draw." + size},
+        {-16, 100000, "A font 100000" + width},
+        {-1, 1000000, "A font 1000000" + width},
+        {-16, -100000, "A font -100000" + width},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.height << " / " << c.width);
@@ -442,10 +448,9 @@ TEST(SheetGenerator, RefusesAFontLargerThanItCanDraw)
         s.m_pLogFont->lfHeight = c.height;
         s.m_pLogFont->lfWidth = c.width;
         const std::optional<Refusal> refusal = CheckFontSize(s);
-        ASSERT_EQ(refusal.has_value(), c.refusal != nullptr);
+        ASSERT_EQ(refusal.has_value(), !c.refusal.empty());
         if (refusal) {
-            EXPECT_EQ(refusal->message,
-                      std::string(c.refusal) + "\nChoose a size of at most 1536 points.");
+            EXPECT_EQ(refusal->message, c.refusal);
         }
     }
 }

@@ -1,12 +1,10 @@
 #include "CliOptions.h"
 
+#include "base/TextUtil.h"
 #include "sheet/FontChoice.h"
 #include "sheet/FontSheetSettings.h"
 
 #include <charconv>
-#include <functional>
-#include <limits>
-#include <map>
 #include <string_view>
 
 namespace {
@@ -28,10 +26,224 @@ std::optional<std::int32_t> ParseInt(std::string_view text)
     return value;
 }
 
-std::string RangeError(const std::string& option, std::int32_t low, std::int32_t high)
+// Why an option's value cannot be used, in words for the user; nothing when it is taken.
+using Refused = std::optional<std::string>;
+
+// One option: its names, what its value is called in the help (none: it takes none) and
+// what it does with the value.
+struct OptionSpec {
+    std::string_view name;
+    const char* valueName;  // nullptr: a flag
+    // The help text, its lines broken where they are to break; nullptr: the next entry's
+    // help is this one's too, and both names stand in one row ("--bold, --italic").
+    const char* help;
+    Refused (*apply)(CliOptions& o, std::string_view name, const std::string& value);
+    // Whether the option makes or shapes a sheet, which --list-fonts takes none of.
+    bool makesSheets = true;
+};
+
+// The values that are whole numbers in a range.
+template <std::optional<std::int32_t> CliOptions::*member, std::int32_t low, std::int32_t high>
+Refused IntIn(CliOptions& o, std::string_view name, const std::string& value)
 {
-    return option + " takes a whole number from " + std::to_string(low) + " to " +
-           std::to_string(high);
+    const std::optional<std::int32_t> n = ParseInt(value);
+    if (!n || *n < low || *n > high)
+        return std::string(name) + " takes a whole number from " + std::to_string(low) + " to " +
+               std::to_string(high);
+    o.*member = *n;
+    return std::nullopt;
+}
+
+template <bool CliOptions::*member>
+Refused Flag(CliOptions& o, std::string_view, const std::string&)
+{
+    o.*member = true;
+    return std::nullopt;
+}
+
+bool IsBlank(std::string_view text)
+{
+    for (const char c : text) {
+        if (!IsTrimSpace(c))
+            return false;
+    }
+    return true;
+}
+
+// A path is taken exactly as it was typed; one that is empty or only blanks names
+// nothing, and a file's path cannot end in '/'.
+template <std::optional<std::string> CliOptions::*member, bool names_a_file>
+Refused PathOption(CliOptions& o, std::string_view name, const std::string& value)
+{
+    const char* what = names_a_file ? " needs a file name" : " needs a directory";
+    if (IsBlank(value))
+        return std::string(name) + what + "; '" + value + "' is empty or only blanks";
+    if (names_a_file && value.back() == '/')
+        return std::string(name) + what + "; '" + value + "' ends in '/', so it names a directory";
+    o.*member = value;
+    return std::nullopt;
+}
+
+Refused Faces(CliOptions& o, std::string_view, const std::string& value)
+{
+    o.faces.push_back(value);
+    return std::nullopt;
+}
+
+// One size or a list: 8,10,12. A later --size replaces an earlier one, as every option
+// that takes one value does.
+Refused Sizes(CliOptions& o, std::string_view, const std::string& value)
+{
+    std::vector<std::int32_t> sizes;
+    std::string_view rest = value;
+    while (true) {
+        const std::size_t comma = rest.find(',');
+        const std::optional<std::int32_t> n = ParseInt(rest.substr(0, comma));
+        if (!n || *n < kMinPoints || *n > kMaxDrawnPoints)
+            return "--size takes whole numbers from " + std::to_string(kMinPoints) + " to " +
+                   std::to_string(kMaxDrawnPoints) + ", one or a list such as 8,10,12";
+        sizes.push_back(*n);
+        if (comma == std::string_view::npos)
+            break;
+        rest.remove_prefix(comma + 1);
+    }
+    o.points = std::move(sizes);
+    return std::nullopt;
+}
+
+Refused Colors(CliOptions& o, std::string_view, const std::string& value)
+{
+    std::array<std::int32_t, 4> c{};
+    std::string_view rest = value;
+    for (int i = 0; i < 4; ++i) {
+        const std::size_t comma = rest.find(',');
+        if ((i < 3) != (comma != std::string_view::npos))
+            return "--colors takes four palette indexes B,F,O,S";
+        const std::optional<std::int32_t> n = ParseInt(rest.substr(0, comma));
+        if (!n || *n < 0 || *n >= kPaletteEntries)
+            return "--colors takes four palette indexes from 0 to 255";
+        c[std::size_t(i)] = *n;
+        rest = i < 3 ? rest.substr(comma + 1) : std::string_view();
+    }
+    o.colors = c;
+    return std::nullopt;
+}
+
+Refused Format(CliOptions& o, std::string_view, const std::string& value)
+{
+    if (value == "128")
+        o.format = kFormat128;
+    else if (value == "256")
+        o.format = kFormat256;
+    else if (value == "digits")
+        o.format = kFormatDigits;
+    else
+        return "--format takes 128, 256 or digits";
+    return std::nullopt;
+}
+
+// Every option, in the order of the help.
+static_assert(kMaxDrawnPoints == 1536, "the help of --size names the largest size");
+const OptionSpec kOptions[] = {
+    {"--settings", "FILE", "the settings file to start from (missing: defaults)",
+     PathOption<&CliOptions::settingsFile, true>},
+    {"--font", "FACE",
+     "choose a font with this face name; given more than once,\n"
+     "one sheet for each face",
+     Faces},
+    {"--size", "POINTS",
+     "its size in points (1-1536); a list such as 8,10,12 makes\n"
+     "one sheet for each size (of each face)",
+     Sizes},
+    {"--bold", nullptr, nullptr, Flag<&CliOptions::bold>},
+    {"--italic", nullptr,
+     "its style\n"
+     "any of these four chooses a new font: the face and size not\n"
+     "given stay as they are, the style is regular unless given;\n"
+     "the cell width becomes the widest character and the output\n"
+     "file names follow the font",
+     Flag<&CliOptions::italic>},
+    {"--palette", "FILE",
+     "load this palette (.raw, .lmp or .pcx); the colours become\n"
+     "0, 1, 2, 3 unless --colors is given",
+     PathOption<&CliOptions::paletteFile, true>},
+    {"--colors", "B,F,O,S",
+     "palette indexes (0-255) of background, characters, outline\n"
+     "and shadow",
+     Colors},
+    {"--shadow", "N", "draw a drop shadow N pixels down and right (1-15)",
+     IntIn<&CliOptions::shadowSize, kMinShadowSize, kMaxShadowSize>},
+    {"--outline", "N", "draw an outline with a pen N pixels wide (1-3)",
+     IntIn<&CliOptions::outlineSize, kMinOutlineSize, kMaxOutlineSize>},
+    {"--no-shadow", nullptr, nullptr, Flag<&CliOptions::noShadow>},
+    {"--no-outline", nullptr, "draw no shadow, no outline (whatever the settings say)",
+     Flag<&CliOptions::noOutline>},
+    {"--width", "N", "the character cell width in pixels (0-1000)",
+     IntIn<&CliOptions::charWidth, 0, kMaxCharWidth>},
+    {"--format", "F", "128, 256 or digits", Format},
+    {"--out", "FILE",
+     "the sheet bitmap to write; unless --wdl is given, the\n"
+     "definition file goes beside it, named like it, with .txt",
+     PathOption<&CliOptions::outputFile, true>},
+    {"--wdl", "FILE", "the definition file to write (turns the definition on)",
+     PathOption<&CliOptions::wdlFile, true>},
+    {"--no-wdl", nullptr, "write no definition file", Flag<&CliOptions::noWdl>},
+    {"--out-dir", "DIR",
+     "write the sheets and definition files into DIR (made when\n"
+     "missing), named by the default file names; with several\n"
+     "fonts, --out and --wdl cannot be given",
+     PathOption<&CliOptions::outDir, false>},
+    {"--jobs", "N",
+     "make up to N sheets at once (1-64; default: one a\n"
+     "processor)",
+     IntIn<&CliOptions::jobs, 1, kMaxJobs>},
+    {"--strict", nullptr, "characters that reach beyond their cells fail the run",
+     Flag<&CliOptions::strict>},
+    {"--verbose", nullptr, "name each file written on standard error", Flag<&CliOptions::verbose>},
+    {"--list-fonts", nullptr,
+     "print the font families a font can be chosen from, one a\n"
+     "line, and stop",
+     Flag<&CliOptions::listFonts>, false},
+    {"--fixed-only", nullptr, "with --list-fonts: the fixed-pitch families only",
+     Flag<&CliOptions::fixedOnly>, false},
+    {"-h", nullptr, nullptr, Flag<&CliOptions::help>, false},
+    {"--help", nullptr, "show this text", Flag<&CliOptions::help>, false},
+    {"--version", nullptr, "show the version", Flag<&CliOptions::version>, false},
+};
+
+const OptionSpec* FindOption(std::string_view name)
+{
+    for (const OptionSpec& option : kOptions) {
+        if (option.name == name)
+            return &option;
+    }
+    return nullptr;
+}
+
+// The rows of the option list: names with their value, then the help, its lines under
+// one another.
+std::string OptionList()
+{
+    constexpr std::size_t kHelpColumn = 22;
+    std::string list;
+    std::string label;
+    for (const OptionSpec& option : kOptions) {
+        label += (label.empty() ? "" : ", ") + std::string(option.name);
+        if (option.valueName)
+            label += std::string(" ") + option.valueName;
+        if (!option.help)
+            continue;
+        list += "  " + label;
+        if (2 + label.size() + 2 > kHelpColumn)
+            list += "\n" + std::string(kHelpColumn, ' ');
+        else
+            list += std::string(kHelpColumn - 2 - label.size(), ' ');
+        for (const char c : std::string_view(option.help))
+            list += c == '\n' ? "\n" + std::string(kHelpColumn, ' ') : std::string(1, c);
+        list += '\n';
+        label.clear();
+    }
+    return list;
 }
 
 } // namespace
@@ -42,52 +254,19 @@ std::string CliUsage()
            "Generates a font sheet as one press of \"Generate\" does, starting from the settings\n"
            "file (./Letterkiln.ini unless --settings is given) and changing what the options\n"
            "say. The settings file is never written. Prints the FONT line on success.\n"
-           "\n"
-           "  --settings FILE     the settings file to start from (missing: defaults)\n"
-           "  --font FACE         choose a font with this face name; given more than once,\n"
-           "                      one sheet for each face\n"
-           "  --size POINTS       its size in points (1-10000); a list such as 8,10,12 makes\n"
-           "                      one sheet for each size (of each face)\n"
-           "  --bold, --italic    its style\n"
-           "                      any of these four chooses a new font: the face and size not\n"
-           "                      given stay as they are, the style is regular unless given;\n"
-           "                      the cell width becomes the widest character and the output\n"
-           "                      file names follow the font\n"
-           "  --palette FILE      load this palette (.raw, .lmp or .pcx); the colours become\n"
-           "                      0, 1, 2, 3 unless --colors is given\n"
-           "  --colors B,F,O,S    palette indexes (0-255) of background, characters, outline\n"
-           "                      and shadow\n"
-           "  --shadow N          draw a drop shadow N pixels down and right (1-15)\n"
-           "  --outline N         draw an outline with a pen N pixels wide (1-3)\n"
-           "  --no-shadow, --no-outline\n"
-           "                      draw no shadow, no outline (whatever the settings say)\n"
-           "  --width N           the character cell width in pixels\n"
-           "  --format F          128, 256 or digits\n"
-           "  --out FILE          the sheet bitmap to write; unless --wdl is given, the\n"
-           "                      definition file goes beside it, named like it, with .txt\n"
-           "  --wdl FILE          the definition file to write (turns the definition on)\n"
-           "  --no-wdl            write no definition file\n"
-           "  --out-dir DIR       write the sheets and definition files into DIR, named by\n"
-           "                      the default file names; with several fonts, --out and\n"
-           "                      --wdl cannot be given\n"
-           "  --jobs N            make up to N sheets at once (1-64; default: one a\n"
-           "                      processor)\n"
-           "  --strict            characters that reach beyond their cells fail the run\n"
-           "  --verbose           name each file written on standard error\n"
-           "  --list-fonts        print the font families a font can be chosen from, one a\n"
-           "                      line, and stop\n"
-           "  --fixed-only        with --list-fonts: the fixed-pitch families only\n"
-           "  -h, --help          show this text\n"
-           "  --version           show the version\n"
+           "Paths are taken as they are typed, blanks included.\n"
+           "\n" +
+           OptionList() +
            "\n"
            "After each sheet, the characters whose ink, outline or shadow reaches beyond\n"
            "their cell are named on standard error; the sheet is written as it is.\n"
            "\n"
            "Exit status: 0 when the sheet was written, 1 when generation failed (the message\n"
-           "is on standard error), 2 for unusable options or a settings file given with\n"
-           "--settings that exists but cannot be read, 3 with --strict when every sheet was\n"
-           "written but characters reach beyond their cells. With several fonts, one that\n"
-           "fails does not stop the others, and the status is 1 when any failed.\n";
+           "is on standard error) or standard output could not be written, 2 for unusable\n"
+           "options or a settings file given with --settings that exists but cannot be read,\n"
+           "3 with --strict when every sheet was written but characters reach beyond their\n"
+           "cells. With several fonts, one that fails does not stop the others, and the\n"
+           "status is 1 when any failed.\n";
 }
 
 std::string CliVersion()
@@ -104,109 +283,7 @@ CliParseResult ParseCliOptions(const std::vector<std::string>& args)
         return result;
     };
 
-    using Flag = std::function<void()>;
-    using Valued = std::function<std::optional<std::string>(const std::string&)>;
-    auto intIn = [](std::optional<std::int32_t>& target, const std::string& name,
-                    std::int32_t low, std::int32_t high) {
-        return Valued([&target, name, low, high](const std::string& v) -> std::optional<std::string> {
-            const std::optional<std::int32_t> n = ParseInt(v);
-            if (!n || *n < low || *n > high)
-                return RangeError(name, low, high);
-            target = *n;
-            return std::nullopt;
-        });
-    };
-    auto text = [](std::optional<std::string>& target) {
-        return Valued([&target](const std::string& v) -> std::optional<std::string> {
-            target = v;
-            return std::nullopt;
-        });
-    };
-
-    // Options that make a sheet; --list-fonts takes none of them.
     bool makesSheets = false;
-    const std::map<std::string, Flag, std::less<>> flags = {
-        {"--help", [&] { o.help = true; }},
-        {"-h", [&] { o.help = true; }},
-        {"--version", [&] { o.version = true; }},
-        {"--verbose", [&] { o.verbose = true; }},
-        {"--list-fonts", [&] { o.listFonts = true; }},
-        {"--fixed-only", [&] { o.fixedOnly = true; }},
-        {"--bold", [&] { o.bold = true; }},
-        {"--italic", [&] { o.italic = true; }},
-        {"--no-wdl", [&] { o.noWdl = true; }},
-        {"--no-shadow", [&] { o.noShadow = true; }},
-        {"--no-outline", [&] { o.noOutline = true; }},
-        {"--strict", [&] { o.strict = true; }},
-    };
-    const std::map<std::string, Valued, std::less<>> valued = {
-        {"--settings", text(o.settingsFile)},
-        {"--font", [&](const std::string& v) -> std::optional<std::string> {
-             o.faces.push_back(v);
-             return std::nullopt;
-         }},
-        {"--size", [&](const std::string& v) -> std::optional<std::string> {
-             // One size or a list: 8,10,12. A later --size replaces an earlier one, as
-             // every option that takes one value does.
-             std::vector<std::int32_t> sizes;
-             std::string_view rest = v;
-             while (true) {
-                 const std::size_t comma = rest.find(',');
-                 const std::optional<std::int32_t> n = ParseInt(rest.substr(0, comma));
-                 if (!n || *n < kMinPoints || *n > kMaxPoints)
-                     return "--size takes whole numbers from " + std::to_string(kMinPoints) +
-                            " to " + std::to_string(kMaxPoints) + ", one or a list such as 8,10,12";
-                 sizes.push_back(*n);
-                 if (comma == std::string_view::npos)
-                     break;
-                 rest.remove_prefix(comma + 1);
-             }
-             o.points = std::move(sizes);
-             return std::nullopt;
-         }},
-        {"--palette", text(o.paletteFile)},
-        {"--colors", [&](const std::string& v) -> std::optional<std::string> {
-             std::array<std::int32_t, 4> c{};
-             std::string_view rest = v;
-             for (int i = 0; i < 4; ++i) {
-                 const std::size_t comma = rest.find(',');
-                 if ((i < 3) != (comma != std::string_view::npos))
-                     return "--colors takes four palette indexes B,F,O,S";
-                 const std::optional<std::int32_t> n = ParseInt(rest.substr(0, comma));
-                 if (!n || *n < 0 || *n >= kPaletteEntries)
-                     return "--colors takes four palette indexes from 0 to 255";
-                 c[std::size_t(i)] = *n;
-                 rest = i < 3 ? rest.substr(comma + 1) : std::string_view();
-             }
-             o.colors = c;
-             return std::nullopt;
-         }},
-        {"--shadow", intIn(o.shadowSize, "--shadow", kMinShadowSize, kMaxShadowSize)},
-        {"--outline", intIn(o.outlineSize, "--outline", kMinOutlineSize, kMaxOutlineSize)},
-        {"--width", intIn(o.charWidth, "--width", std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max())},
-        {"--format", [&](const std::string& v) -> std::optional<std::string> {
-             if (v == "128")
-                 o.format = kFormat128;
-             else if (v == "256")
-                 o.format = kFormat256;
-             else if (v == "digits")
-                 o.format = kFormatDigits;
-             else
-                 return "--format takes 128, 256 or digits";
-             return std::nullopt;
-         }},
-        {"--out", text(o.outputFile)},
-        {"--wdl", text(o.wdlFile)},
-        {"--jobs", intIn(o.jobs, "--jobs", 1, kMaxJobs)},
-        {"--out-dir", [&](const std::string& v) -> std::optional<std::string> {
-             if (v.empty())
-                 return "--out-dir takes a directory";
-             o.outDir = v;
-             return std::nullopt;
-         }},
-    };
-
     for (std::size_t i = 0; i < args.size(); ++i) {
         std::string name = args[i];
         std::optional<std::string> inlineValue;
@@ -217,28 +294,23 @@ CliParseResult ParseCliOptions(const std::vector<std::string>& args)
                 name.resize(eq);
             }
         }
-        if (const auto flag = flags.find(name); flag != flags.end()) {
-            if (inlineValue)
-                return fail(name + " takes no value");
-            flag->second();
-            makesSheets = makesSheets || !(name == "--help" || name == "-h" || name == "--version" ||
-                                           name == "--list-fonts" || name == "--fixed-only");
-            continue;
-        }
-        const auto option = valued.find(name);
-        if (option == valued.end())
+        const OptionSpec* option = FindOption(name);
+        if (!option)
             return fail("unknown option '" + args[i] + "'");
         std::string value;
-        if (inlineValue) {
+        if (!option->valueName) {
+            if (inlineValue)
+                return fail(name + " takes no value");
+        } else if (inlineValue) {
             value = *inlineValue;
         } else {
             if (i + 1 >= args.size())
                 return fail(name + " needs a value");
             value = args[++i];
         }
-        if (std::optional<std::string> error = option->second(value))
-            return fail(*error);
-        makesSheets = true;
+        if (Refused refused = option->apply(o, option->name, value))
+            return fail(*refused);
+        makesSheets = makesSheets || option->makesSheets;
     }
     if (o.noWdl && o.wdlFile)
         return fail("--wdl and --no-wdl exclude each other");

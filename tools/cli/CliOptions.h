@@ -1,6 +1,8 @@
 #pragma once
 // The options of letterkiln-cli, parsed but not yet applied.
 
+#include "gdi/Font.h"
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -48,6 +50,8 @@ struct CliOptions {
 
 // The most sheets made at once.
 constexpr std::int32_t kMaxJobs = 64;
+// The largest size --size takes: the largest font drawn at its full size.
+constexpr std::int32_t kMaxDrawnPoints = gdi::kMaxFontPixels * 72 / gdi::kPixelsPerInch;
 
 struct CliParseResult {
     std::optional<CliOptions> options;  // nullopt: unusable options
@@ -55,7 +59,7 @@ struct CliParseResult {
 };
 
 // args: the arguments after the program name. Values follow their option as the next
-// argument or after '=' (--size=16); -h is --help.
+// argument or after '=' (--size=16); -h is --help. Paths are kept exactly as given.
 CliParseResult ParseCliOptions(const std::vector<std::string>& args);
 
 // The --help text.

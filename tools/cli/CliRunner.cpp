@@ -1,6 +1,7 @@
 #include "CliRunner.h"
 
 #include "ClippedNote.h"
+#include "OutputFolder.h"
 #include "SheetWorkers.h"
 #include "ShippedPalettes.h"
 
@@ -22,6 +23,7 @@
 
 #include <cstring>
 #include <iterator>
+#include <map>
 #include <optional>
 #include <ostream>
 #include <sstream>
@@ -173,13 +175,13 @@ void LoadPaletteOption(const CliOptions& options, FontSheetSettings& settings,
                        MessageReporter& reporter, std::ostream& err)
 {
     if (options.paletteFile) {
-        settings.m_strPaletteFile =
-            ResolvePaletteArgument(*options.paletteFile, ShippedPaletteDirectory());
+        // The name looked for is the name loaded, as it was typed.
+        const std::string path = ResolvePaletteArgument(*options.paletteFile, ShippedPaletteDirectory());
+        settings.m_strPaletteFile = path;
         // A failure has been reported; generation then says that no palette is chosen.
-        const Status loaded = LoadChosenPalette(settings, reporter);
-        const std::string trimmed = TrimmedCopy(*options.paletteFile);
-        if (!loaded && !trimmed.empty())
-            PrintReason(err, trimmed, loaded.Error());
+        const Status loaded = LoadChosenPalette(settings, reporter, PathRule::AsGiven);
+        if (!loaded)
+            PrintReason(err, path, loaded.Error());
     }
     if (options.colors) {
         settings.m_nBackIndex = (*options.colors)[0];
@@ -211,7 +213,7 @@ void ApplyTheRest(const CliOptions& options, FontSheetSettings& settings)
     if (options.outputFile) {
         settings.m_strOutputFile = *options.outputFile;
         if (!options.wdlFile)
-            settings.m_strWdlFile = DefinitionBeside(TrimmedCopy(*options.outputFile));
+            settings.m_strWdlFile = DefinitionBeside(*options.outputFile);
     }
     if (options.wdlFile) {
         settings.m_strWdlFile = *options.wdlFile;
@@ -222,33 +224,30 @@ void ApplyTheRest(const CliOptions& options, FontSheetSettings& settings)
 }
 
 enum class SheetOutcome {
-    Written,         // the sheet and, when asked for, its definition
-    WrittenClipped,  // the same, with characters beyond their cells
-    Failed,
+    Written,             // the sheet and, when asked for, its definition
+    WrittenClipped,      // the same, with characters beyond their cells
+    FailedAfterWriting,  // failed, but a file of the sheet may have been written
+    Failed,              // failed with nothing written
 };
+
+bool IsFailure(SheetOutcome outcome)
+{
+    return outcome == SheetOutcome::FailedAfterWriting || outcome == SheetOutcome::Failed;
+}
 
 // The files a sheet of these settings writes: the bitmap and, when asked for, the
 // definition file.
 std::vector<std::string> SheetFiles(const FontSheetSettings& settings)
 {
-    std::vector<std::string> paths = {TrimmedCopy(settings.m_strOutputFile)};
+    std::vector<std::string> paths = {settings.m_strOutputFile};
     if (settings.m_bGenerateWdl)
-        paths.push_back(TrimmedCopy(settings.m_strWdlFile));
+        paths.push_back(settings.m_strWdlFile);
     return paths;
 }
 
-// A file of the sheet about to be made that an earlier font of this run writes.
-std::optional<std::string> EarlierFile(const FontSheetSettings& settings,
-                                       const std::vector<std::string>& written)
-{
-    for (const std::string& path : SheetFiles(settings)) {
-        for (const std::string& earlier : written) {
-            if (path == earlier || NameSameFile(path, earlier))
-                return path;
-        }
-    }
-    return std::nullopt;
-}
+// Many image tools, and the textures of most graphics hardware, take no image wider or
+// higher than this.
+constexpr std::int64_t kCommonLargestSide = 16384;
 
 // Generates the sheet of the settings as they stand.
 SheetOutcome MakeSheet(const CliOptions& options, const std::string& settingsFile,
@@ -258,7 +257,7 @@ SheetOutcome MakeSheet(const CliOptions& options, const std::string& settingsFil
     // The line is printed even without the definition file, so its bitmap name must fit
     // it then too.
     if (!settings.m_bGenerateWdl) {
-        if (const auto unfit = CheckWdlBitmapName(TrimmedCopy(settings.m_strOutputFile))) {
+        if (const auto unfit = CheckWdlBitmapName(settings.m_strOutputFile)) {
             reporter.ShowMessage(unfit->message);
             return SheetOutcome::Failed;
         }
@@ -268,10 +267,19 @@ SheetOutcome MakeSheet(const CliOptions& options, const std::string& settingsFil
     hooks.settingsFile = settingsFile;
     // No viewer: the sheet is not loaded back.
     hooks.loadBack = false;
+    hooks.paths = PathRule::AsGiven;
     const GenerationResult result = GenerateSheet(settings, reporter, hooks);
     if (options.verbose) {
         for (const std::string& path : result.writtenFiles)
             err << "letterkiln-cli: wrote " << Printable(path) << '\n';
+    }
+    const SheetLayout& layout = result.layout;
+    if (!result.writtenFiles.empty() &&
+        (layout.sheetWidth > kCommonLargestSide || layout.sheetHeight > kCommonLargestSide)) {
+        err << "letterkiln-cli: note: " << Printable(settings.m_strOutputFile) << " is "
+            << layout.sheetWidth << " x " << layout.sheetHeight
+            << " pixels; many image tools and graphics cards take at most " << kCommonLargestSide
+            << " pixels a side.\n";
     }
 
     // A sheet that was written is looked at, whatever became of its definition.
@@ -290,7 +298,7 @@ SheetOutcome MakeSheet(const CliOptions& options, const std::string& settingsFil
             PrintReason(err, definition ? settings.m_strWdlFile : settings.m_strOutputFile,
                         *result.failure);
         }
-        return SheetOutcome::Failed;
+        return result.writtenFiles.empty() ? SheetOutcome::Failed : SheetOutcome::FailedAfterWriting;
     }
 
     if (settings.m_bGenerateWdl)
@@ -332,6 +340,19 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
     if (options.listFonts)
         return ListFonts(options, out, err);
 
+    // The folder of the sheets is there, or refused, before anything is drawn.
+    if (options.outDir) {
+        if (const std::optional<Refusal> refusal = CheckOutputFolder(*options.outDir)) {
+            err << "letterkiln-cli: --out-dir " << Printable(refusal->message) << ".\n";
+            return kExitUnusableOptions;
+        }
+        if (const Status made = MakeOutputFolder(*options.outDir); !made) {
+            err << "letterkiln-cli: cannot make the directory " << Printable(made.Error().reason)
+                << '\n';
+            return kExitGenerationFailed;
+        }
+    }
+
     StreamReporter reporter(err);
     FontSheetSettings settings;
 
@@ -367,20 +388,29 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
     // another font in the dialog and generate again: the palette and the colours stay.
     const std::vector<FontRequest> requests = FontRequests(options);
     const bool several = requests.size() > 1;
+    // What ends each font's lines when it fails, and how each ended; a font's place in
+    // the run is its place among the workers' reports.
+    std::vector<std::string> notGenerated(requests.size());
+    std::vector<SheetOutcome> outcomes(requests.size(), SheetOutcome::Failed);
     bool anyFailed = false;
     bool anyClipped = false;
     // Each font's lines are printed in the order of the fonts, whichever sheet is done
     // first.
-    SheetWorkers workers(several ? JobCount(options) : 1, int(SheetOutcome::Failed),
-                         [&](const SheetWorkers::Report& report) {
+    SheetWorkers workers(several ? JobCount(options) : 1, int(SheetOutcome::FailedAfterWriting),
+                         [&](std::size_t index, const SheetWorkers::Report& report) {
+                             const auto outcome = SheetOutcome(report.outcome);
+                             outcomes[index] = outcome;
                              out << report.out;
                              err << report.err;
+                             if (IsFailure(outcome))
+                                 err << notGenerated[index];
                              out.flush();
                              err.flush();
-                             anyFailed = anyFailed || report.outcome == int(SheetOutcome::Failed);
-                             anyClipped = anyClipped || report.outcome == int(SheetOutcome::WrittenClipped);
+                             anyFailed = anyFailed || IsFailure(outcome);
+                             anyClipped = anyClipped || outcome == SheetOutcome::WrittenClipped;
                          });
-    std::vector<std::string> claimed;  // the files of the fonts started so far
+    // Each file of the fonts started so far, and the font it belongs to.
+    std::map<std::string, std::size_t> claimed;
     for (std::size_t i = 0; i < requests.size(); ++i) {
         // What choosing the font says goes before what making its sheet says.
         std::ostringstream fontErr;
@@ -392,32 +422,41 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
         if (i == 0)
             LoadPaletteOption(options, settings, fontReporter, fontErr);
         ApplyTheRest(options, settings);
-        if (i == 0 && !TrimmedCopy(settings.m_strPaletteFile).empty())
+        if (i == 0 && !settings.m_strPaletteFile.empty())
             NoteSameColours(settings, fontErr);
+        if (several)
+            notGenerated[i] = "letterkiln-cli: " + Printable(FontLabel(requests[i], settings)) + ": not generated.\n";
 
-        const std::string notGenerated =
-            several ? "letterkiln-cli: " + Printable(FontLabel(requests[i], settings)) + ": not generated.\n"
-                    : std::string();
         // Two fonts whose default names are the same ("DejaVu Sans" and "DejaVu Sans Mono"
         // at 12 points are both DejaVu12): the later one would replace the earlier's files.
-        if (const std::optional<std::string> earlier = EarlierFile(settings, claimed)) {
-            workers.Add({"", fontErr.str() + "letterkiln-cli: " + Printable(*earlier) +
-                                 " is written by an earlier font of this run; it is not replaced.\n" +
-                                 notGenerated,
+        // An earlier font that wrote nothing leaves its names to the later one.
+        std::optional<std::string> taken;
+        for (const std::string& path : SheetFiles(settings)) {
+            for (const auto& [earlierPath, earlier] : claimed) {
+                if (taken || (path != earlierPath && !NameSameFile(path, earlierPath)))
+                    continue;
+                workers.WaitFor(earlier);
+                if (outcomes[earlier] != SheetOutcome::Failed)
+                    taken = path;
+            }
+        }
+        if (taken) {
+            workers.Add({"", fontErr.str() + "letterkiln-cli: " + Printable(*taken) +
+                                 " is written by an earlier font of this run; it is not replaced.\n",
                          int(SheetOutcome::Failed)});
             continue;
         }
-        const std::vector<std::string> files = SheetFiles(settings);
-        claimed.insert(claimed.end(), files.begin(), files.end());
+        for (const std::string& path : SheetFiles(settings))
+            claimed[path] = i;
 
-        workers.Run([&, chosen = fontErr.str()] {
+        // The sheet is made from a copy of the record: what making it changes stays with
+        // it, whether it is made here or in a worker.
+        workers.Run([&, sheetSettings = settings, chosen = fontErr.str()]() mutable {
             std::ostringstream sheetOut, sheetErr;
             StreamReporter sheetReporter(sheetErr);
             sheetErr << chosen;
             const SheetOutcome outcome =
-                MakeSheet(options, settingsFile, settings, sheetReporter, sheetOut, sheetErr);
-            if (outcome == SheetOutcome::Failed)
-                sheetErr << notGenerated;
+                MakeSheet(options, settingsFile, sheetSettings, sheetReporter, sheetOut, sheetErr);
             return SheetWorkers::Report{sheetOut.str(), sheetErr.str(), int(outcome)};
         });
     }

@@ -1,8 +1,16 @@
 #include "SheetWorkers.h"
 
+#include "base/TemporaryCleanup.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cassert>
 #include <cerrno>
+#include <csignal>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -46,50 +54,169 @@ std::string ReadAll(int fd)
     }
 }
 
+// The signals that end a run and are passed on to its workers.
+constexpr int kPassedOn[] = {SIGINT, SIGTERM, SIGHUP};
+constexpr std::size_t kSignalCount = std::size(kPassedOn);
+
+// The workers running now (0: a free place), for the signal handler.
+std::atomic<pid_t> g_workers[SheetWorkers::kMaxWorkers];
+// Each signal's action before the handler below replaced it.
+struct sigaction g_previous[kSignalCount];
+bool g_replaced[kSignalCount] = {};
+// Whether an instance that forks exists; there is one at a time.
+bool g_active = false;
+
+void RestorePreviousActions()
+{
+    for (std::size_t i = 0; i < kSignalCount; ++i) {
+        if (g_replaced[i])
+            ::sigaction(kPassedOn[i], &g_previous[i], nullptr);
+        g_replaced[i] = false;
+    }
+}
+
+// Runs in the signal's context: only async-signal-safe calls.
+void PassOnAndEnd(int signal)
+{
+    for (std::atomic<pid_t>& worker : g_workers) {
+        if (const pid_t pid = worker.load(); pid > 0)
+            ::kill(pid, signal);
+    }
+    for (std::atomic<pid_t>& worker : g_workers) {
+        if (const pid_t pid = worker.load(); pid > 0) {
+            while (::waitpid(pid, nullptr, 0) < 0 && errno == EINTR) {
+            }
+        }
+    }
+    for (std::size_t i = 0; i < kSignalCount; ++i) {
+        if (kPassedOn[i] == signal)
+            ::sigaction(signal, &g_previous[i], nullptr);
+    }
+    // Pending until this handler returns; then the earlier action takes it: the
+    // temporary-file clean-up, which ends the process by the signal, or the default end.
+    ::raise(signal);
+}
+
+// Passes the signals on while workers may run, wherever they are not ignored. The
+// clean-up of the parent's own temporaries goes first, so that it stays the last step.
+void InstallPassOn()
+{
+    TemporaryCleanup::InstallHandlers();
+    for (std::size_t i = 0; i < kSignalCount; ++i) {
+        if (::sigaction(kPassedOn[i], nullptr, &g_previous[i]) != 0)
+            continue;
+        if (!(g_previous[i].sa_flags & SA_SIGINFO) && g_previous[i].sa_handler == SIG_IGN)
+            continue;
+        struct sigaction ours {};
+        ours.sa_handler = PassOnAndEnd;
+        sigfillset(&ours.sa_mask);
+        ours.sa_flags = SA_RESTART;
+        g_replaced[i] = ::sigaction(kPassedOn[i], &ours, nullptr) == 0;
+    }
+}
+
+sigset_t PassedOnSignals()
+{
+    sigset_t set;
+    sigemptyset(&set);
+    for (const int signal : kPassedOn)
+        sigaddset(&set, signal);
+    return set;
+}
+
+// The first steps of a worker, with the signals still blocked: the parent's handling of
+// them goes, the system is asked for SIGTERM when the parent ends, and a worker whose
+// parent has already gone ends before it does anything.
+void BecomeWorker(pid_t parent, const sigset_t& mask)
+{
+    RestorePreviousActions();
+    for (std::atomic<pid_t>& worker : g_workers)
+        worker.store(0);
+    struct sigaction term {};
+    if (::sigaction(SIGTERM, nullptr, &term) == 0 && !(term.sa_flags & SA_SIGINFO) &&
+        term.sa_handler == SIG_IGN) {
+        term.sa_handler = SIG_DFL;
+        ::sigaction(SIGTERM, &term, nullptr);
+    }
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != parent)
+        ::_exit(1);
+    ::sigprocmask(SIG_SETMASK, &mask, nullptr);
+}
+
 } // namespace
 
 SheetWorkers::SheetWorkers(std::size_t jobs, int failed, Deliver deliver)
-    : m_jobs(jobs < 1 ? 1 : jobs), m_failed(failed), m_deliver(std::move(deliver))
+    : m_jobs(std::clamp<std::size_t>(jobs, 1, kMaxWorkers)), m_failed(failed),
+      m_deliver(std::move(deliver))
 {
+    if (m_jobs > 1) {
+        assert(!g_active);
+        g_active = true;
+        InstallPassOn();
+    }
 }
 
 SheetWorkers::~SheetWorkers()
 {
     Finish();
+    if (m_jobs > 1) {
+        RestorePreviousActions();
+        g_active = false;
+    }
 }
 
 void SheetWorkers::Run(const std::function<Report()>& make)
 {
-    if (m_jobs > 1) {
-        while (m_running >= m_jobs)
-            DeliverOldest();
-        int fds[2];
-        if (::pipe(fds) == 0) {
-            const pid_t pid = ::fork();
-            if (pid == 0) {
-                // The worker: its report goes back through the pipe, and it ends without
-                // running anything the parent set up to run at exit (or flushing the
-                // parent's buffered output a second time).
-                // Nothing may unwind out of here into the parent's code.
-                ::close(fds[0]);
-                bool sent = false;
-                try {
-                    sent = WriteAll(fds[1], Encode(make()));
-                } catch (...) {
-                }
-                ::_exit(sent ? 0 : 1);
-            }
-            ::close(fds[1]);
-            if (pid > 0) {
-                m_pending.push_back(Pending{pid, fds[0], {}});
-                ++m_running;
-                return;
-            }
-            ::close(fds[0]);
-        }
-        // No worker could be started: this sheet is made here.
+    if (m_jobs == 1) {
+        Add(make());
+        return;
     }
-    Add(make());
+    while (m_running >= m_jobs)
+        DeliverOldest();
+    // When no worker can be started, the sheet is made here, in its turn.
+    int fds[2];
+    if (::pipe(fds) != 0) {
+        Add(make());
+        return;
+    }
+    // A temporary registered now would be the worker's to remove as well.
+    assert(!TemporaryCleanup::AnyRegistered());
+    const sigset_t passedOn = PassedOnSignals();
+    sigset_t mask;
+    ::sigprocmask(SIG_BLOCK, &passedOn, &mask);
+    const pid_t parent = ::getpid();
+    const pid_t pid = ::fork();
+    if (pid == 0) {
+        // The worker: its report goes back through the pipe, and it ends without running
+        // anything the parent set up to run at exit (or flushing the parent's buffered
+        // output a second time). Nothing may unwind out of here into the parent's code.
+        BecomeWorker(parent, mask);
+        ::close(fds[0]);
+        bool sent = false;
+        try {
+            sent = WriteAll(fds[1], Encode(make()));
+        } catch (...) {
+        }
+        ::_exit(sent ? 0 : 1);
+    }
+    if (pid > 0) {
+        // Known to the handler before a signal can reach it.
+        for (std::atomic<pid_t>& worker : g_workers) {
+            pid_t free = 0;
+            if (worker.compare_exchange_strong(free, pid))
+                break;
+        }
+    }
+    ::sigprocmask(SIG_SETMASK, &mask, nullptr);
+    ::close(fds[1]);
+    if (pid < 0) {
+        ::close(fds[0]);
+        Add(make());
+        return;
+    }
+    m_pending.push_back(Pending{pid, fds[0], {}});
+    ++m_running;
 }
 
 void SheetWorkers::Add(Report report)
@@ -97,6 +224,12 @@ void SheetWorkers::Add(Report report)
     m_pending.push_back(Pending{-1, -1, std::move(report)});
     // Nothing runs ahead of it: it is delivered now.
     while (!m_pending.empty() && m_pending.front().pid == -1)
+        DeliverOldest();
+}
+
+void SheetWorkers::WaitFor(std::size_t index)
+{
+    while (m_delivered <= index && !m_pending.empty())
         DeliverOldest();
 }
 
@@ -114,13 +247,20 @@ void SheetWorkers::DeliverOldest()
         oldest.report = Receive(oldest);
         --m_running;
     }
-    m_deliver(oldest.report);
+    m_deliver(m_delivered++, oldest.report);
 }
 
 SheetWorkers::Report SheetWorkers::Receive(const Pending& worker) const
 {
     const std::string bytes = ReadAll(worker.fd);
     ::close(worker.fd);
+    // Its pipe is closed: it has nothing left to write. The handler forgets it before it
+    // is reaped, so that it never signals a process that took the number over.
+    for (std::atomic<pid_t>& running : g_workers) {
+        pid_t pid = worker.pid;
+        if (running.compare_exchange_strong(pid, 0))
+            break;
+    }
     int status = 0;
     while (::waitpid(worker.pid, &status, 0) < 0 && errno == EINTR) {
     }
