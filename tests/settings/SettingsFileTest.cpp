@@ -9,6 +9,9 @@
 #include <functional>
 #include <limits>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
@@ -263,6 +266,43 @@ TEST(SettingsFile, SaveKeepsTheRestOfAnExistingFile)
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"Letterkiln.ini"});
 
     EXPECT_FALSE(SaveSettingsFile(dir.Path("missing/Letterkiln.ini"), s));
+}
+
+// Letterkiln.ini as a symbolic link: the save writes the file it names and the link stays,
+// also when that file does not exist yet; where it cannot be made, nothing is saved.
+TEST(SettingsFile, SaveWritesThroughALinkAndKeepsIt)
+{
+    const struct {
+        const char* name;
+        const char* target;
+        bool targetExists;
+        bool saved;
+    } cases[] = {
+        {"existing file", "real.ini", true, true},
+        {"dangling link", "real.ini", false, true},
+        {"dangling link into a missing directory", "missing/real.ini", false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir dir;
+        if (c.targetExists)
+            WriteBytes(dir.Path(c.target), "[RESOURCES]\nUNKNOWN=stays\n");
+        const std::string link = dir.Path("Letterkiln.ini");
+        ASSERT_EQ(::symlink(c.target, link.c_str()), 0);
+        FontSheetSettings s;
+        s.m_nShadowIndex = 9;
+        EXPECT_EQ(SaveSettingsFile(link, s).Ok(), c.saved);
+        struct stat st {};
+        ASSERT_EQ(::lstat(link.c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        if (!c.saved) {
+            EXPECT_NE(::stat(link.c_str(), &st), 0);
+            continue;
+        }
+        const std::string text = ReadBytes(dir.Path(c.target));
+        EXPECT_NE(text.find("SCOLOR=9"), std::string::npos) << text;
+        EXPECT_EQ(text.find("UNKNOWN=stays") != std::string::npos, c.targetExists) << text;
+    }
 }
 
 TEST(SettingsFile, StartUpKeepsTheIndexesOnlyWhenThePaletteLoads)
