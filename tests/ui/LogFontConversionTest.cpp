@@ -2,6 +2,9 @@
 
 #include "ui/qt/LogFontConversion.h"
 
+#include "gdi/Font.h"
+
+#include <QFontInfo>
 #include <QFontMetrics>
 
 #include <gtest/gtest.h>
@@ -123,6 +126,22 @@ TEST(LogFontConversion, ChooserFontNamesTheStyleOfTheFaceFound)
     }
     // A size between whole points stays to the tenth: 14 px is 10.5 points.
     EXPECT_DOUBLE_EQ(ChooserFont(Description("DejaVu Sans", -14, 400, 0, 0)).pointSizeF(), 10.5);
+}
+
+// A family longer than a description holds (the test font's, 40 bytes) comes out of the
+// chooser cut to 31 bytes; the chooser opens on that family again from the cut name, and
+// the description draws that family.
+TEST(LogFontConversion, AFamilyLongerThanADescriptionHoldsSurvivesTheRoundTrip)
+{
+    const std::string family = LK_TEST_FONT_FAMILY;
+    QFont chosen(QString::fromStdString(family));
+    chosen.setPointSize(12);
+    ASSERT_EQ(QFontInfo(chosen).family().toStdString(), family);
+    const gdi::LOGFONT description = QFontToLogFont(chosen, nullptr);
+    EXPECT_EQ(std::string(description.lfFaceName), family.substr(0, 31));
+    EXPECT_EQ(ChooserFont(description).family().toStdString(), family);
+    EXPECT_EQ(LogFontToQFont(description).family().toStdString(), family);
+    EXPECT_EQ(gdi::Font::Create(description)->FamilyName(), family);
 }
 
 TEST(LogFontConversion, TheFoundryOfQtsFontListIsNotPartOfTheFaceName)

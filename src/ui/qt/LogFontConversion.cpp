@@ -40,6 +40,28 @@ std::uint8_t FamilyOf(QFont::StyleHint hint, std::uint8_t fallback)
     }
 }
 
+// The family a description's face name stands for: a family longer than a description
+// holds is named by its first 31 bytes, letter case ignored. The face itself when a
+// family has that name or none is that long.
+QString FamilyOfFace(const QString& face)
+{
+    const std::string bytes = face.toUtf8().toStdString();
+    // A cut stops at most three bytes short of the limit, before a four-byte character.
+    if (bytes.size() + 3 < std::size_t(gdi::LF_FACESIZE - 1))
+        return face;
+    QString found;
+    for (const QString& listed : QFontDatabase::families()) {
+        const QString family = FamilyWithoutFoundry(listed);
+        if (family.compare(face, Qt::CaseInsensitive) == 0)
+            return face;
+        const std::string cut = CutFaceName(family.toUtf8().toStdString());
+        if (found.isEmpty() && family.size() > face.size() &&
+            QString::fromUtf8(cut.data(), qsizetype(cut.size())).compare(face, Qt::CaseInsensitive) == 0)
+            found = family;
+    }
+    return found.isEmpty() ? face : found;
+}
+
 } // namespace
 
 std::string CutFaceName(std::string_view face)
@@ -58,7 +80,7 @@ QFont LogFontToQFont(const gdi::LOGFONT& lf)
 {
     QFont font;
     const std::size_t faceLength = strnlen(lf.lfFaceName, gdi::LF_FACESIZE);
-    font.setFamily(QString::fromUtf8(lf.lfFaceName, qsizetype(faceLength)));
+    font.setFamily(FamilyOfFace(QString::fromUtf8(lf.lfFaceName, qsizetype(faceLength))));
     font.setStyleHint(StyleHintOf(lf.lfPitchAndFamily));
     font.setWeight(QFont::Weight(lf.lfWeight <= 0 ? int(QFont::Normal)
                                                   : std::clamp(int(lf.lfWeight), 1, 1000)));

@@ -145,8 +145,10 @@ std::optional<Desktop::FontChoice> QtDesktop::ChooseFont(CWnd* owner, const Font
         const QString initialFace =
             QString::fromUtf8(initial.lfFaceName, qsizetype(strnlen(initial.lfFaceName,
                                                                     gdi::LF_FACESIZE)));
+        const std::string chosenFace =
+            CutFaceName(FamilyWithoutFoundry(chosen.family()).toUtf8().toStdString());
         if (chosen == shown &&
-            FamilyWithoutFoundry(chosen.family()).compare(initialFace, Qt::CaseInsensitive) == 0) {
+            QString::fromStdString(chosenFace).compare(initialFace, Qt::CaseInsensitive) == 0) {
             choice.logFont = initial;
             choice.pointSizeTenths = PointSizeTenths(LogFontToQFont(initial));
             return choice;
