@@ -1,9 +1,11 @@
-// --list-fonts against the font chooser itself: the families Qt's font dialog offers, set
-// up as the program sets it up, are the ones the command line lists.
-#include <QFontDialog>
-#include <QListView>
-#include <QRegularExpression>
-#include <QStringList>
+// --list-fonts against the font chooser itself: the families the program's chooser
+// offers are the ones the command line lists.
+#include "ui/qt/QtDesktop.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QListWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -32,32 +34,29 @@ std::set<std::string> ListedByTheCommandLine(const std::string& options)
     return families;
 }
 
-// The chooser as the program opens it: Qt's own dialog, scalable fonts, fixed-pitch ones
-// only when asked. It shows a family that several foundries make once a foundry
-// ("Nimbus Sans [UKWN]"), and offers its generic names besides, which name no face.
+// The families the program's font chooser offers, fixed-pitch ones only when asked.
 std::set<std::string> OfferedByTheChooser(bool fixedOnly)
 {
-    QFontDialog dialog;
-    QFontDialog::FontDialogOptions options = QFontDialog::DontUseNativeDialog |
-                                             QFontDialog::ScalableFonts;
-    if (fixedOnly)
-        options |= QFontDialog::MonospacedFonts;
-    dialog.setOptions(options);
-    dialog.setCurrentFont(QFont("DejaVu Sans"));  // as the program does: the list follows the options
-    const QList<QListView*> lists = dialog.findChildren<QListView*>();
-    EXPECT_FALSE(lists.isEmpty());
     std::set<std::string> families;
-    if (lists.isEmpty())
-        return families;
-    const QAbstractItemModel* model = lists.front()->model();
-    const QRegularExpression foundry(QStringLiteral(" \\[[^\\]]*\\]$"));
-    const QStringList generic = {"Serif", "Sans Serif", "Monospace"};
-    for (int row = 0; row < model->rowCount(); ++row) {
-        QString family = model->index(row, 0).data().toString();
-        family.remove(foundry);
-        if (!generic.contains(family))
-            families.insert(family.toUtf8().toStdString());
-    }
+    auto* poll = new QTimer;
+    poll->setInterval(10);
+    QObject::connect(poll, &QTimer::timeout, [poll, &families] {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        if (const auto* list = dialog->findChild<QListWidget*>("families")) {
+            for (int row = 0; row < list->count(); ++row)
+                families.insert(list->item(row)->text().toUtf8().toStdString());
+        }
+        dialog->reject();
+    });
+    poll->start();
+    ui::QtDesktop desktop;
+    ui::Desktop::FontRequest request;
+    request.fixedPitchOnly = fixedOnly;
+    EXPECT_FALSE(desktop.ChooseFont(nullptr, request));
     return families;
 }
 

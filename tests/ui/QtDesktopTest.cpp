@@ -1,18 +1,27 @@
 // The Qt desktop's dialogs, driven from a timer inside their own modal loop: the message
 // box's buttons, icon and default; the file dialog's filters, mode and start; the font
-// chooser's fixed-pitch limit and its answer.
+// chooser's families, start, answer and sizes.
 
 #include "ui/CDialog.h"
 #include "ui/CWnd.h"
 #include "ui/qt/QtDesktop.h"
 #include "ui/qt/QtWindow.h"
 
+#include "gdi/FaceCache.h"
+#include "gdi/Font.h"
+#include "sheet/FontChoice.h"
+
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFontDatabase>
-#include <QFontDialog>
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QListWidget>
+#include <QRegularExpression>
+#include <QSpinBox>
 #include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
@@ -128,58 +137,35 @@ TEST(QtDesktop, OpenFileDialogStartsAtTheInitialNameAndKeepsTheWorkingDirectory)
     EXPECT_FALSE(desktop.GetOpenFileName(&owner, request));
 }
 
-TEST(QtDesktop, FontChooserIsLimitedToFixedPitchOnRequestAndHandsBackTheDescription)
-{
-    QtDesktop desktop;
-    CWnd owner;
-    gdi::LOGFONT start;
-    start.lfHeight = -16;
-    start.lfWeight = 400;
-    start.lfCharSet = gdi::ANSI_CHARSET;
-    start.lfQuality = gdi::DRAFT_QUALITY;
-    std::strcpy(start.lfFaceName, "DejaVu Sans Mono");
-    Desktop::FontRequest request{start, true};
-    WhenOpen<QFontDialog>([](QFontDialog& d) {
-        EXPECT_TRUE(d.testOption(QFontDialog::MonospacedFonts));
-        EXPECT_TRUE(d.testOption(QFontDialog::DontUseNativeDialog));
-        EXPECT_EQ(d.currentFont().family(), QStringLiteral("DejaVu Sans Mono"));
-        EXPECT_DOUBLE_EQ(d.currentFont().pointSizeF(), 12.0);
-        QFont chosen(QStringLiteral("DejaVu Sans Mono"));
-        chosen.setPointSize(10);  // Qt's dialog offers whole points only
-        chosen.setWeight(QFont::Bold);
-        d.setCurrentFont(chosen);
-        d.accept();
-    });
-    const std::optional<Desktop::FontChoice> choice = desktop.ChooseFont(&owner, request);
-    ASSERT_TRUE(choice);
-    EXPECT_EQ(choice->pointSizeTenths, 100);
-    EXPECT_EQ(choice->logFont.lfHeight, -13);
-    EXPECT_EQ(choice->logFont.lfWeight, 700);
-    EXPECT_STREQ(choice->logFont.lfFaceName, "DejaVu Sans Mono");
-    EXPECT_EQ(choice->logFont.lfPitchAndFamily & 0x3, gdi::FIXED_PITCH);
-    EXPECT_EQ(choice->logFont.lfQuality, gdi::DRAFT_QUALITY);  // carried from the start
-
-    request.fixedPitchOnly = false;
-    WhenOpen<QFontDialog>([](QFontDialog& d) {
-        EXPECT_FALSE(d.testOption(QFontDialog::MonospacedFonts));
-        d.reject();
-    });
-    EXPECT_FALSE(desktop.ChooseFont(&owner, request));
-}
-
-// What the font dialog shows as chosen, as the user sees it: the family and the style
-// selected in their lists, and the size in its field (the size list holds only common
-// sizes), joined by "/".
-std::string ShownChoice(const QFontDialog& d)
-{
-    const QList<QListView*> lists = d.findChildren<QListView*>();
-    const QList<QLineEdit*> edits = d.findChildren<QLineEdit*>();
-    if (lists.size() < 2 || edits.size() < 3)
-        return "(not a font dialog's layout)";
-    return (lists[0]->currentIndex().data().toString() + '/' +
-            lists[1]->currentIndex().data().toString() + '/' + edits[2]->text())
-        .toStdString();
-}
+// The chooser's parts, by their names.
+struct Chooser {
+    QDialog& d;
+    QLineEdit* Family() const { return d.findChild<QLineEdit*>("family"); }
+    QListWidget* Families() const { return d.findChild<QListWidget*>("families"); }
+    QListWidget* Styles() const { return d.findChild<QListWidget*>("styles"); }
+    QSpinBox* Size() const { return d.findChild<QSpinBox*>("size"); }
+    QLabel* Sample() const { return d.findChild<QLabel*>("sample"); }
+    QPushButton* Ok() const
+    {
+        return d.findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok);
+    }
+    bool Complete() const { return Family() && Families() && Styles() && Size() && Sample(); }
+    // What the chooser shows as chosen: family, style and size, joined by "/".
+    std::string Shown() const
+    {
+        const QListWidgetItem* family = Families()->currentItem();
+        const QListWidgetItem* style = Styles()->currentItem();
+        return ((family ? family->text() : QString("-")) + '/' +
+                (style ? style->text() : QString("-")) + '/' + QString::number(Size()->value()))
+            .toStdString();
+    }
+    void PickStyle(const char* style) const
+    {
+        const QList<QListWidgetItem*> found = Styles()->findItems(style, Qt::MatchExactly);
+        ASSERT_FALSE(found.isEmpty()) << style;
+        Styles()->setCurrentItem(found.front());
+    }
+};
 
 gdi::LOGFONT Described(const char* face, std::int32_t height, std::int32_t weight,
                        std::uint8_t italic)
@@ -194,55 +180,101 @@ gdi::LOGFONT Described(const char* face, std::int32_t height, std::int32_t weigh
     return lf;
 }
 
-TEST(QtDesktop, FontChooserOpensOnTheDescribedFaceStyleAndSize)
+// Runs the chooser on request and acts on it once it is open.
+std::optional<Desktop::FontChoice> Choose(const Desktop::FontRequest& request,
+                                          std::function<void(const Chooser&)> act)
 {
     QtDesktop desktop;
     CWnd owner;
+    WhenOpen<QDialog>([act](QDialog& d) {
+        const Chooser chooser{d};
+        if (!chooser.Complete()) {
+            ADD_FAILURE() << "not the font chooser";
+            d.reject();
+            return;
+        }
+        act(chooser);
+    });
+    return desktop.ChooseFont(&owner, request);
+}
+
+// The families are the ones letterkiln-cli --list-fonts prints, each once under the name
+// a description carries, the fixed-pitch ones only when asked; there are no effects.
+TEST(QtDesktop, FontChooserOffersTheListedFamiliesAndNoEffects)
+{
+    for (const bool fixedOnly : {false, true}) {
+        SCOPED_TRACE(fixedOnly);
+        QStringList listed;
+        for (const gdi::FontFamily& f : gdi::FaceCache::Instance().Matcher()->Families()) {
+            if (!fixedOnly || f.fixedPitch)
+                listed << QString::fromStdString(f.name);
+        }
+        QStringList offered;
+        bool effects = true;
+        Choose({Described("DejaVu Sans Mono", -16, 400, 0), fixedOnly}, [&](const Chooser& c) {
+            for (int row = 0; row < c.Families()->count(); ++row)
+                offered << c.Families()->item(row)->text();
+            effects = !c.d.findChildren<QCheckBox*>().isEmpty();
+            c.d.reject();
+        });
+        EXPECT_EQ(offered, listed);
+        EXPECT_FALSE(effects);
+        EXPECT_TRUE(offered.contains("DejaVu Sans Mono"));
+        EXPECT_EQ(offered.contains("DejaVu Sans"), !fixedOnly);
+        EXPECT_TRUE(offered.filter(QRegularExpression(QStringLiteral("\\[.*\\]$"))).isEmpty());
+    }
+}
+
+TEST(QtDesktop, FontChooserOpensOnTheDescribedFaceStyleAndSize)
+{
     const struct {
         gdi::LOGFONT start;
-        const char* style;
-        const char* size;
+        const char* shown;
         int tenths;
     } cases[] = {
-        {Described("DejaVu Sans", -16, 400, 0), "Book", "12", 120},
-        {Described("DejaVu Sans", -16, 700, 0), "Bold", "12", 120},
-        {Described("DejaVu Sans", -16, 400, 1), "Oblique", "12", 120},
-        {Described("DejaVu Sans", -16, 700, 1), "Bold Oblique", "12", 120},
-        {Described("DejaVu Serif", -20, 0, 0), "Book", "15", 150},
-        {Described("DejaVu Serif", -20, 400, 1), "Italic", "15", 150},
-        {Described("DejaVu Serif", -20, 700, 1), "Bold Italic", "15", 150},
-        // Whole points only in the dialog; the description is kept to the tenth.
-        {Described("DejaVu Sans", -14, 400, 0), "Book", "11", 105},
-        // No face of weight 600: the dialog shows Bold, the description keeps 600.
-        {Described("DejaVu Sans", -16, 600, 0), "Bold", "12", 120},
+        {Described("DejaVu Sans", -16, 400, 0), "DejaVu Sans/Book/12", 120},
+        {Described("DejaVu Sans", -16, 700, 0), "DejaVu Sans/Bold/12", 120},
+        {Described("DejaVu Sans", -16, 400, 1), "DejaVu Sans/Oblique/12", 120},
+        {Described("DejaVu Sans", -16, 700, 1), "DejaVu Sans/Bold Oblique/12", 120},
+        {Described("DejaVu Serif", -20, 0, 0), "DejaVu Serif/Book/15", 150},
+        {Described("DejaVu Serif", -20, 400, 1), "DejaVu Serif/Italic/15", 150},
+        {Described("dejavu serif", -20, 700, 1), "DejaVu Serif/Bold Italic/15", 150},
+        // Whole points only, as the size field shows them; the description keeps 10.5.
+        {Described("DejaVu Sans", -14, 400, 0), "DejaVu Sans/Book/10", 105},
+        // No face of weight 600: the chooser shows Bold, the description keeps 600.
+        {Described("DejaVu Sans", -16, 600, 0), "DejaVu Sans/Bold/12", 120},
+        // A face that is not listed: the one it resolves to.
+        {Described("No Such Face", -16, 400, 0), "", 120},
+        // A family longer than a description holds, by its cut name.
+        {Described(std::string(LK_TEST_FONT_FAMILY).substr(0, 31).c_str(), -16, 400, 0),
+         LK_TEST_FONT_FAMILY "/Book/12", 120},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.start.lfFaceName) + " " + std::to_string(c.start.lfHeight) +
                      " " + std::to_string(c.start.lfWeight) + " " +
-                     std::to_string(c.start.lfItalic));
+                     std::to_string(int(c.start.lfItalic)));
         std::string shown;
-        QFont sample;
-        WhenOpen<QFontDialog>([&](QFontDialog& d) {
-            shown = ShownChoice(d);
-            sample = d.currentFont();
-            d.accept();
+        QString edit;
+        const std::optional<Desktop::FontChoice> choice = Choose({c.start, false}, [&](const Chooser& ch) {
+            shown = ch.Shown();
+            edit = ch.Family()->text();
+            ch.Ok()->click();
         });
-        const std::optional<Desktop::FontChoice> choice =
-            desktop.ChooseFont(&owner, {c.start, false});
-        EXPECT_EQ(shown, std::string(c.start.lfFaceName) + '/' + c.style + '/' + c.size);
-        EXPECT_EQ(sample.italic(), c.start.lfItalic != 0);
-        EXPECT_EQ(sample.styleName().toStdString(), c.style);
-        // OK on what the dialog opened on hands back the description unchanged.
+        if (*c.shown) {
+            EXPECT_EQ(shown, c.shown);
+        } else {
+            EXPECT_EQ(shown, ResolvedFamily(c.start) + "/Book/12");
+        }
+        EXPECT_EQ(edit.toStdString(), shown.substr(0, shown.find('/')));
+        // OK on what the chooser opened on hands back the description unchanged.
         ASSERT_TRUE(choice);
         EXPECT_EQ(std::memcmp(&choice->logFont, &c.start, sizeof c.start), 0);
         EXPECT_EQ(choice->pointSizeTenths, c.tenths);
     }
 }
 
-TEST(QtDesktop, FontChooserHandsBackTheStyleThatWasPicked)
+TEST(QtDesktop, FontChooserHandsBackTheStyleAndSizeThatWerePicked)
 {
-    QtDesktop desktop;
-    CWnd owner;
     const struct {
         const char* style;
         std::int32_t weight;
@@ -250,23 +282,107 @@ TEST(QtDesktop, FontChooserHandsBackTheStyleThatWasPicked)
     } picks[] = {{"Oblique", 400, 1}, {"Bold", 700, 0}, {"Bold Oblique", 700, 1}, {"Book", 400, 0}};
     for (const auto& pick : picks) {
         SCOPED_TRACE(pick.style);
-        // Starting from another style, or size, so that the pick is a change.
-        const gdi::LOGFONT start = Described("DejaVu Sans", -21, pick.weight == 700 ? 400 : 700,
-                                             pick.italic ? 0 : 1);
-        WhenOpen<QFontDialog>([&](QFontDialog& d) {
-            d.setCurrentFont(QFontDatabase::font(QStringLiteral("DejaVu Sans"),
-                                                 QString::fromUtf8(pick.style), 12));
-            EXPECT_EQ(ShownChoice(d), std::string("DejaVu Sans/") + pick.style + "/12");
-            d.accept();
+        // Starting from another style and size, so that the pick is a change.
+        gdi::LOGFONT start = Described("DejaVu Sans", -21, pick.weight == 700 ? 400 : 700,
+                                       pick.italic ? 0 : 1);
+        start.lfUnderline = 1;  // stored effects are dropped with any change
+        start.lfStrikeOut = 1;
+        QFont sample;
+        const std::optional<Desktop::FontChoice> choice = Choose({start, false}, [&](const Chooser& c) {
+            c.PickStyle(pick.style);
+            c.Size()->setValue(12);
+            sample = c.Sample()->font();
+            c.Ok()->click();
         });
-        const std::optional<Desktop::FontChoice> choice = desktop.ChooseFont(&owner, {start, false});
         ASSERT_TRUE(choice);
         EXPECT_STREQ(choice->logFont.lfFaceName, "DejaVu Sans");
         EXPECT_EQ(choice->logFont.lfWeight, pick.weight);
         EXPECT_EQ(choice->logFont.lfItalic, pick.italic);
         EXPECT_EQ(choice->logFont.lfHeight, -16);
+        EXPECT_EQ(choice->logFont.lfUnderline, 0);
+        EXPECT_EQ(choice->logFont.lfStrikeOut, 0);
         EXPECT_EQ(choice->pointSizeTenths, 120);
         EXPECT_EQ(choice->logFont.lfCharSet, gdi::ANSI_CHARSET);  // carried
+        // The sample shows the choice.
+        EXPECT_EQ(sample.family(), QStringLiteral("DejaVu Sans"));
+        EXPECT_EQ(sample.pixelSize(), 16);
+        EXPECT_EQ(sample.italic(), pick.italic != 0);
+        EXPECT_EQ(sample.weight(), pick.weight);
+        EXPECT_FALSE(sample.underline());
+    }
+}
+
+// A size chosen and then OK on the chooser opened on it again keeps the size: every whole
+// size from 6 to 72, and 10.5 from a stored height of -14.
+TEST(QtDesktop, FontChooserSizesSurviveASecondOk)
+{
+    for (int points = 6; points <= 72; ++points) {
+        SCOPED_TRACE(points);
+        const std::optional<Desktop::FontChoice> first =
+            Choose({Described("DejaVu Sans", -80, 400, 0), false}, [&](const Chooser& c) {
+                c.Size()->setValue(points);
+                c.Ok()->click();
+            });
+        ASSERT_TRUE(first);
+        EXPECT_EQ(first->pointSizeTenths, points * 10);
+        EXPECT_EQ(first->logFont.lfHeight, gdi::PointsToHeight(points));
+        int shown = 0;
+        const std::optional<Desktop::FontChoice> second =
+            Choose({first->logFont, false}, [&](const Chooser& c) {
+                shown = c.Size()->value();
+                c.Ok()->click();
+            });
+        ASSERT_TRUE(second);
+        EXPECT_EQ(shown, points);
+        EXPECT_EQ(second->pointSizeTenths, points * 10);
+        EXPECT_EQ(second->logFont.lfHeight, first->logFont.lfHeight);
+    }
+    const gdi::LOGFONT tenAndAHalf = Described("DejaVu Sans", -14, 400, 0);
+    const std::optional<Desktop::FontChoice> again =
+        Choose({tenAndAHalf, false}, [](const Chooser& c) { c.Ok()->click(); });
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->pointSizeTenths, 105);
+    EXPECT_EQ(again->logFont.lfHeight, -14);
+}
+
+// Typing a family name selects that family, or the first that starts with what is typed,
+// and never completes the text into another name.
+TEST(QtDesktop, FontChooserTypedFamilyIsTakenAsTyped)
+{
+    const struct {
+        const char* typed;
+        const char* selected;  // empty: none, and OK is off
+    } cases[] = {
+        {"DejaVu Sans", "DejaVu Sans"},
+        {"dejavu sans", "DejaVu Sans"},
+        {"DejaVu Sans M", "DejaVu Sans Mono"},
+        {"DejaVu Se", "DejaVu Serif"},
+        {"No Such Family", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        QString text, selected;
+        bool okEnabled = false;
+        const std::optional<Desktop::FontChoice> choice =
+            Choose({Described("DejaVu Serif", -16, 400, 0), false}, [&](const Chooser& ch) {
+                ch.Family()->selectAll();
+                QTest::keyClicks(ch.Family(), c.typed);
+                text = ch.Family()->text();
+                selected = ch.Families()->currentItem() ? ch.Families()->currentItem()->text()
+                                                        : QString();
+                okEnabled = ch.Ok()->isEnabled();
+                if (okEnabled)
+                    ch.Ok()->click();
+                else
+                    ch.d.reject();
+            });
+        EXPECT_EQ(text.toStdString(), c.typed);
+        EXPECT_EQ(selected.toStdString(), c.selected);
+        EXPECT_EQ(okEnabled, *c.selected != '\0');
+        if (*c.selected) {
+            ASSERT_TRUE(choice);
+            EXPECT_STREQ(choice->logFont.lfFaceName, c.selected);
+        }
     }
 }
 

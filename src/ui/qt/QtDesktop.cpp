@@ -4,7 +4,7 @@
 #include "ui/CWnd.h"
 #include "ui/FileFilter.h"
 #include "ui/qt/DialogBuilder.h"
-#include "ui/qt/LogFontConversion.h"
+#include "ui/qt/QtFontChooser.h"
 #include "ui/qt/QtWindow.h"
 
 #include <QApplication>
@@ -12,13 +12,10 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QFontDialog>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QUrl>
 
-#include <cstring>
-#include <string_view>
 
 namespace ui {
 namespace {
@@ -119,49 +116,8 @@ std::optional<std::string> QtDesktop::GetOpenFileName(CWnd* owner, const OpenFil
 std::optional<Desktop::FontChoice> QtDesktop::ChooseFont(CWnd* owner, const FontRequest& request)
 {
     QWidget* ownerWidget = OwnerWidget(owner);
-    QFontDialog dialog(ownerWidget);
-    QFontDialog::FontDialogOptions options = QFontDialog::DontUseNativeDialog |
-                                             QFontDialog::ScalableFonts;
-    if (request.fixedPitchOnly)
-        options |= QFontDialog::MonospacedFonts;
-    dialog.setOptions(options);
-    QFont shown;
-    if (request.initial) {
-        dialog.setCurrentFont(ChooserFont(*request.initial));
-        shown = dialog.currentFont();
-    }
-    const bool accepted = dialog.exec() == QDialog::Accepted;
+    std::optional<FontChoice> choice = RunQtFontChooser(ownerWidget, request);
     Reactivate(ownerWidget);
-    if (!accepted)
-        return std::nullopt;
-    const QFont chosen = dialog.selectedFont();
-    FontChoice choice;
-    if (request.initial) {
-        const gdi::LOGFONT& initial = *request.initial;
-        // The font the dialog opened on, taken as it stood: the description itself. The
-        // dialog offers whole points and the face's own styles only, so converting its
-        // font back would turn 10.5 points into 11, or a weight of 600 into the face's
-        // Bold, when the user changed nothing.
-        const QString initialFace =
-            QString::fromUtf8(initial.lfFaceName, qsizetype(strnlen(initial.lfFaceName,
-                                                                    gdi::LF_FACESIZE)));
-        const std::string chosenFace =
-            CutFaceName(FamilyWithoutFoundry(chosen.family()).toUtf8().toStdString());
-        if (chosen == shown &&
-            QString::fromStdString(chosenFace).compare(initialFace, Qt::CaseInsensitive) == 0) {
-            choice.logFont = initial;
-            choice.pointSizeTenths = PointSizeTenths(LogFontToQFont(initial));
-            return choice;
-        }
-        gdi::LOGFONT carry = initial;
-        // The pitch and family of another face say nothing about the chosen one.
-        if (QFontToLogFont(chosen, &carry).lfFaceName != std::string_view(carry.lfFaceName))
-            carry.lfPitchAndFamily = 0;
-        choice.logFont = QFontToLogFont(chosen, &carry);
-    } else {
-        choice.logFont = QFontToLogFont(chosen, nullptr);
-    }
-    choice.pointSizeTenths = PointSizeTenths(chosen);
     return choice;
 }
 

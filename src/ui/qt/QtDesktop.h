@@ -1,7 +1,7 @@
 #pragma once
-// The desktop of the running program: Qt's message boxes, file dialog and font dialog
-// (Qt's own, not the platform's, so that they behave the same everywhere), and modal
-// dialogs in a nested event loop.
+// The desktop of the running program: Qt's message boxes and file dialog (Qt's own, not
+// the platform's, so that they behave the same everywhere), the font chooser of
+// QtFontChooser, and modal dialogs in a nested event loop.
 
 #include "ui/Desktop.h"
 
