@@ -5,13 +5,16 @@
 // Escape sends the IDCANCEL command, the close box and the system menu's Close send
 // SC_CLOSE, which ends as IDCANCEL; IDOK and IDCANCEL reach OnOK and OnCancel unless
 // the handler table takes them first. F1 sends ID_HELP, which the application handles.
-// Alt+Space opens the system menu.
+// Alt+Space opens the system menu, and so do a right click on the dialog's background, the
+// Menu key and Shift+F10 where the control with the focus has no context menu of its
+// own (a window manager may keep Alt+Space for its own window menu).
 
 #include "ui/CMenu.h"
 #include "ui/CWnd.h"
 #include "ui/DialogTemplate.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace ui {
@@ -62,7 +65,9 @@ public:
     void NotifyEditChange(int id);
     void SendSysCommand(UINT command);
     void PressEnter();
-    void TrackSystemMenu();
+    // Opens the system menu at a point on the screen; at the window's top-left corner
+    // without one.
+    void TrackSystemMenu(std::optional<CPoint> at = std::nullopt);
 
 protected:
     bool OnMessage(Message& msg) override;

@@ -11,7 +11,11 @@
 #include "sheet/FontChoice.h"
 #include "sheet/FontMetrics.h"
 
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QGuiApplication>
+#include <QMenu>
+#include <QTimer>
 #include <QTest>
 
 #include <cstring>
@@ -199,7 +203,32 @@ TEST_F(MainDialogTest, SystemMenuEndsWithTheAboutItemThatOpensTheAboutBox)
         static_cast<QAbstractButton*>(ui::WidgetOf(about.GetDlgItem(IDOK)))->click();
     });
     Click(dialog, IDC_ABOUT);
-    ASSERT_EQ(desktop.Requests().size(), 2u);
+    // A right click on the dialog's background offers the same menu, About included.
+    desktop.AnswerModal([](CDialog& about) {
+        QTest::keyClick(ui::DialogWidgetOf(about), Qt::Key_Escape);
+    });
+    QStringList offered;
+    QTimer poll;
+    poll.setInterval(10);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        poll.stop();
+        for (QAction* action : menu->actions()) {
+            offered << action->text();
+            if (action->data().toUInt() == 0x0010u)
+                menu->setActiveAction(action);
+        }
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    poll.start();
+    QWidget* window = ui::DialogWidgetOf(dialog);
+    const QPoint background(window->width() - 2, window->height() - 2);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, background, window->mapToGlobal(background));
+    QApplication::sendEvent(window->childAt(background) ? window->childAt(background) : window, &click);
+    EXPECT_TRUE(offered.contains(QStringLiteral("&About Quillet..."))) << offered.join('|').toStdString();
+    ASSERT_EQ(desktop.Requests().size(), 3u);
     for (const auto& r : desktop.Requests()) {
         EXPECT_EQ(r.kind, ScriptedDesktop::RequestKind::Modal);
         EXPECT_EQ(r.templateId, IDD_ABOUTBOX);

@@ -5,6 +5,8 @@
 
 #include "res/Resources.h"
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -16,6 +18,37 @@
 namespace {
 
 using namespace ui;
+
+// Read-only fields (the names, the size, the FONT line, the paths) show the window colour
+// behind their text, unlike the fields the user types into; their text is still
+// selectable and copyable.
+TEST(MainDialogWidgets, ReadOnlyFieldsShowTheWindowColourAndCopy)
+{
+    uitest::ScopedResources resources(res::ProgramResources());
+    uitest::TestDesktop desktop;
+    CDialog dialog(res::IDD_FONTSHEET_DIALOG);
+    uitest::Open(dialog);
+    const QColor window = ui::DialogWidgetOf(dialog)->palette().color(QPalette::Window);
+    const auto inside = [](QLineEdit* edit) {
+        return edit->grab().toImage().pixelColor(edit->width() - 3, edit->height() / 2);
+    };
+    for (int id : {1002, 1005, 1010, 1012, 1023}) {
+        SCOPED_TRACE(id);
+        auto* edit = qobject_cast<QLineEdit*>(uitest::Widget(dialog, id));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->palette().color(QPalette::Base), window);
+        EXPECT_EQ(inside(edit), window);
+        dialog.GetDlgItem(id)->SetWindowText("/sheets/DejaVu16.bmp");
+        edit->selectAll();
+        edit->copy();
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("/sheets/DejaVu16.bmp"));
+    }
+    for (int id : {1047, 1050}) {
+        SCOPED_TRACE(id);
+        auto* edit = qobject_cast<QLineEdit*>(uitest::Widget(dialog, id));
+        EXPECT_NE(edit->palette().color(QPalette::Base), window);
+    }
+}
 
 TEST(MainDialogWidgets, EveryControlInItsStateAndTabOrder)
 {

@@ -104,6 +104,14 @@ bool CDialog::CreateWindowFromTemplate()
     auto* menuKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), dialogWindow);
     menuKey->setContext(Qt::WindowShortcut);
     QObject::connect(menuKey, &QShortcut::activated, dialogWindow, [this] { TrackSystemMenu(); });
+    // The same menu as the dialog's context menu; controls with a menu of their own (the
+    // edits' Copy and Paste) keep it.
+    dialogWindow->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(dialogWindow, &QWidget::customContextMenuRequested, dialogWindow,
+                     [this, dialogWindow](const QPoint& pos) {
+                         const QPoint at = dialogWindow->mapToGlobal(pos);
+                         TrackSystemMenu(CPoint{at.x(), at.y()});
+                     });
     auto* helpKey = new QShortcut(QKeySequence(Qt::Key_F1), dialogWindow);
     helpKey->setContext(Qt::WindowShortcut);
     QObject::connect(helpKey, &QShortcut::activated, dialogWindow, [this] {
@@ -167,7 +175,7 @@ void CDialog::PressEnter()
     DeliverMessage(msg);
 }
 
-void CDialog::TrackSystemMenu()
+void CDialog::TrackSystemMenu(std::optional<CPoint> at)
 {
     DialogWidget* const dialogWindow = WindowOf(*this);
     if (!dialogWindow)
@@ -182,7 +190,8 @@ void CDialog::TrackSystemMenu()
         action->setEnabled(!(item.flags & MF_GRAYED));
         action->setData(item.id);
     }
-    if (QAction* chosen = menu.exec(dialogWindow->mapToGlobal(QPoint(0, 0))))
+    const QPoint where = at ? QPoint(at->x, at->y) : dialogWindow->mapToGlobal(QPoint(0, 0));
+    if (QAction* chosen = menu.exec(where))
         SendSysCommand(chosen->data().toUInt());
 }
 

@@ -1,5 +1,6 @@
 #include "ui/CEdit.h"
 
+#include "ui/qt/DialogBuilder.h"
 #include "ui/qt/QtWindow.h"
 
 #include <QLineEdit>
@@ -45,7 +46,7 @@ void CEdit::GetSel(int& start, int& end) const
 void CEdit::SetReadOnly(bool readOnly)
 {
     if (auto* edit = qobject_cast<QLineEdit*>(WidgetOf(*this)))
-        edit->setReadOnly(readOnly);
+        SetEditReadOnly(edit, readOnly);
 }
 
 bool CEdit::IsReadOnly() const

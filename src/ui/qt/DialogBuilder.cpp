@@ -10,6 +10,7 @@
 #include "ui/qt/UpDownWidget.h"
 #include "ui/qt/WidgetProperties.h"
 
+#include <QApplication>
 #include <QFontInfo>
 #include <QFontMetrics>
 #include <QGroupBox>
@@ -81,7 +82,7 @@ QWidget* CreateWidget(QWidget* dialog, const ControlTemplate& c)
     }
     case ControlKind::Edit: {
         auto* e = new QLineEdit(ToQt(c.text), dialog);
-        e->setReadOnly(c.style & ES_READONLY);
+        SetEditReadOnly(e, c.style & ES_READONLY);
         e->setFrame(c.style & (WS_BORDER | SS_SUNKEN));
         e->setAlignment(c.style & SS_RIGHT ? Qt::AlignRight : Qt::AlignLeft);
         return e;
@@ -160,6 +161,15 @@ gdi::LOGFONT TemplateLogFont(const DialogTemplate& tmpl)
     const std::string face = CutFaceName(QFontInfo(requested).family().toUtf8().toStdString());
     std::memcpy(lf.lfFaceName, face.data(), face.size());
     return lf;
+}
+
+void SetEditReadOnly(QLineEdit* edit, bool readOnly)
+{
+    edit->setReadOnly(readOnly);
+    QPalette palette = edit->palette();
+    const QPalette standard = QApplication::palette(edit);
+    palette.setBrush(QPalette::Base, readOnly ? standard.window() : standard.base());
+    edit->setPalette(palette);
 }
 
 Qt::WindowFlags DialogWindowFlags(std::uint32_t style)

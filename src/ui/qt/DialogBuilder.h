@@ -12,6 +12,7 @@
 #include <span>
 #include <vector>
 
+class QLineEdit;
 class QWidget;
 
 namespace ui {
@@ -35,6 +36,10 @@ gdi::LOGFONT TemplateLogFont(const DialogTemplate& tmpl);
 // maximize buttons only with their boxes). Message boxes take those of a captioned
 // dialog with a system menu.
 Qt::WindowFlags DialogWindowFlags(std::uint32_t style);
+
+// Makes an edit read-only or editable. A read-only edit shows the window colour behind its
+// text, as read-only fields do on desktops, and keeps its text selectable and copyable.
+void SetEditReadOnly(QLineEdit* edit, bool readOnly);
 
 // For each control, the number of the group it lies in: a group starts at a control with
 // WS_GROUP and runs up to the next one.

@@ -2,7 +2,9 @@
 
 #include "ui/CDialog.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QResizeEvent>
 
@@ -41,10 +43,27 @@ void DialogWidget::keyPressEvent(QKeyEvent* event)
             dialog->DeliverMessage(msg);
             return;
         }
+        case Qt::Key_Menu: OpenKeyboardContextMenu(); return;
         default: break;
         }
     }
+    if (mods == Qt::ShiftModifier && event->key() == Qt::Key_F10) {
+        OpenKeyboardContextMenu();
+        return;
+    }
     QWidget::keyPressEvent(event);
+}
+
+// The context menu of the control with the focus, at its centre; a control without one
+// passes the request on to the dialog, which opens its system menu.
+void DialogWidget::OpenKeyboardContextMenu()
+{
+    QWidget* target = QApplication::focusWidget();
+    if (!target || (target != this && !isAncestorOf(target)))
+        target = this;
+    const QPoint centre = target->rect().center();
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, centre, target->mapToGlobal(centre));
+    QApplication::sendEvent(target, &request);
 }
 
 void DialogWidget::closeEvent(QCloseEvent* event)

@@ -23,6 +23,9 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void OpenKeyboardContextMenu();
 };
 
 } // namespace ui
