@@ -6,6 +6,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QKeyEvent>
+#include <QMoveEvent>
 #include <QResizeEvent>
 
 namespace ui {
@@ -88,11 +89,31 @@ void DialogWidget::paintEvent(QPaintEvent* event)
 void DialogWidget::resizeEvent(QResizeEvent* event)
 {
     QDialog::resizeEvent(event);
+    m_frame = frameGeometry().size() - size();
+    DeliverSize(event->size());
+}
+
+void DialogWidget::moveEvent(QMoveEvent* event)
+{
+    QDialog::moveEvent(event);
+    // A window manager frames the window only once it is mapped, and its extents come with
+    // the move that reparenting makes. A dialog that sizes itself by its frame (the sheet
+    // viewer) then lays itself out again, as after a change of size.
+    const QSize frame = frameGeometry().size() - size();
+    if (frame == m_frame)
+        return;
+    m_frame = frame;
+    if (isVisible())
+        DeliverSize(size());
+}
+
+void DialogWidget::DeliverSize(const QSize& client)
+{
     if (CDialog* dialog = Dialog()) {
         Message msg{MessageKind::Size};
         msg.param = isMaximized() ? SIZE_MAXIMIZED : SIZE_RESTORED;
-        msg.x = event->size().width();
-        msg.y = event->size().height();
+        msg.x = client.width();
+        msg.y = client.height();
         dialog->DeliverMessage(msg);
     }
 }

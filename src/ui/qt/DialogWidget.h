@@ -5,6 +5,7 @@
 #include "ui/qt/WndLink.h"
 
 #include <QDialog>
+#include <QSize>
 
 namespace ui {
 
@@ -23,9 +24,14 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void moveEvent(QMoveEvent* event) override;
 
 private:
     void OpenKeyboardContextMenu();
+    void DeliverSize(const QSize& client);
+
+    // The frame the window had at its last size message: window size minus client size.
+    QSize m_frame;
 };
 
 } // namespace ui
