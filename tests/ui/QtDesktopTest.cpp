@@ -209,11 +209,13 @@ TEST(QtDesktop, FontChooserOffersTheListedFamiliesAndNoEffects)
             if (!fixedOnly || f.fixedPitch)
                 listed << QString::fromStdString(f.name);
         }
-        QStringList offered;
+        QStringList offered, styles;
         bool effects = true;
         Choose({Described("DejaVu Sans Mono", -16, 400, 0), fixedOnly}, [&](const Chooser& c) {
             for (int row = 0; row < c.Families()->count(); ++row)
                 offered << c.Families()->item(row)->text();
+            for (int row = 0; row < c.Styles()->count(); ++row)
+                styles << c.Styles()->item(row)->text();
             effects = !c.d.findChildren<QCheckBox*>().isEmpty();
             c.d.reject();
         });
@@ -222,6 +224,13 @@ TEST(QtDesktop, FontChooserOffersTheListedFamiliesAndNoEffects)
         EXPECT_TRUE(offered.contains("DejaVu Sans Mono"));
         EXPECT_EQ(offered.contains("DejaVu Sans"), !fixedOnly);
         EXPECT_TRUE(offered.filter(QRegularExpression(QStringLiteral("\\[.*\\]$"))).isEmpty());
+        // One style for each weight and slant a description can name, lightest first and
+        // upright before slanted; condensed faces are families of their own.
+        const QStringList plain = {"Book", "Oblique", "Bold", "Bold Oblique"};
+        QStringList listedPlain = styles;
+        listedPlain.removeIf([&](const QString& style) { return !plain.contains(style); });
+        EXPECT_EQ(listedPlain, plain) << styles.join('|').toStdString();
+        EXPECT_TRUE(styles.filter(QStringLiteral("Condensed")).isEmpty()) << styles.join('|').toStdString();
     }
 }
 

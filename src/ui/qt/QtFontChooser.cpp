@@ -19,6 +19,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <map>
 
 namespace ui {
 namespace {
@@ -44,6 +45,25 @@ QStringList OfferedFamilies(bool fixedPitchOnly)
 bool Slanted(const QString& family, const QString& style)
 {
     return QFontDatabase::font(family, style, 12).style() != QFont::StyleNormal;
+}
+
+// The styles of a family a description can name, lightest first, upright before slanted:
+// one for each weight and slant, the one of the plainest (shortest) name where several
+// share them ("Bold" rather than "Condensed Bold", which only a family of its own names).
+QStringList StylesOf(const QString& family)
+{
+    if (family.isEmpty())
+        return {};
+    std::map<std::pair<int, bool>, QString> byLook;
+    for (const QString& style : QFontDatabase::styles(family)) {
+        QString& kept = byLook[{QFontDatabase::weight(family, style), Slanted(family, style)}];
+        if (kept.isEmpty() || style.size() < kept.size())
+            kept = style;
+    }
+    QStringList styles;
+    for (const auto& [look, style] : byLook)
+        styles << style;
+    return styles;
 }
 
 // The row of the item named name, letter case ignored; -1 when there is none.
@@ -119,9 +139,14 @@ FontChooserWindow::FontChooserWindow(QWidget* parent, const Desktop::FontRequest
     m_ok = buttons->button(QDialogButtonBox::Ok);
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("&Font:"), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Font st&yle:"), this), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("&Size:"), this), 0, 2);
+    const auto label = [this](const char* text, QWidget* buddy) {
+        auto* l = new QLabel(QString::fromUtf8(text), this);
+        l->setBuddy(buddy);
+        return l;
+    };
+    grid->addWidget(label("&Font:", m_familyEdit), 0, 0);
+    grid->addWidget(label("Font st&yle:", m_styles), 0, 1);
+    grid->addWidget(label("&Size:", m_size), 0, 2);
     grid->addWidget(m_familyEdit, 1, 0);
     grid->addWidget(m_size, 1, 2);
     grid->addWidget(m_families, 2, 0);
@@ -132,10 +157,6 @@ FontChooserWindow::FontChooserWindow(QWidget* parent, const Desktop::FontRequest
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 2);
     grid->setColumnStretch(2, 1);
-    const QList<QLabel*> labels = findChildren<QLabel*>();
-    labels[0]->setBuddy(m_familyEdit);
-    labels[1]->setBuddy(m_styles);
-    labels[2]->setBuddy(m_size);
 
     // Where the chooser opens: the described face as listed (the face it resolves to when
     // the name is not listed), the style of that face the weight and slant find, and the
@@ -237,7 +258,7 @@ void FontChooserWindow::FamilyPicked()
 void FontChooserWindow::FillStyles(const QString& keep, int weight, bool italic)
 {
     const QString family = CurrentFamily();
-    const QStringList styles = family.isEmpty() ? QStringList() : QFontDatabase::styles(family);
+    const QStringList styles = StylesOf(family);
     m_styles->blockSignals(true);
     m_styles->clear();
     m_styles->addItems(styles);
