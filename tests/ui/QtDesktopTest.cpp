@@ -336,13 +336,19 @@ TEST(QtDesktop, FontChooserSizesSurviveASecondOk)
         EXPECT_EQ(first->pointSizeTenths, points * 10);
         EXPECT_EQ(first->logFont.lfHeight, gdi::PointsToHeight(points));
         int shown = 0;
+        QString listed;
         const std::optional<Desktop::FontChoice> second =
             Choose({first->logFont, false}, [&](const Chooser& c) {
                 shown = c.Size()->value();
+                if (const QListWidgetItem* item = c.d.findChild<QListWidget*>("sizes")->currentItem())
+                    listed = item->text();
                 c.Ok()->click();
             });
         ASSERT_TRUE(second);
         EXPECT_EQ(shown, points);
+        // The list of common sizes marks it when it is one of them.
+        EXPECT_EQ(listed, QFontDatabase::standardSizes().contains(points) ? QString::number(points)
+                                                                          : QString());
         EXPECT_EQ(second->pointSizeTenths, points * 10);
         EXPECT_EQ(second->logFont.lfHeight, first->logFont.lfHeight);
     }

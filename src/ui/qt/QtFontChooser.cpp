@@ -88,6 +88,8 @@ private:
     void FamilyTyped(const QString& text);
     void FamilyPicked();
     void FillStyles(const QString& keep, int weight, bool italic);
+    // Marks the size of the size field in the list of common sizes, when it is one.
+    void SelectListedSize();
     // The description of what is chosen now.
     gdi::LOGFONT Described() const;
     void Update();
@@ -197,11 +199,8 @@ FontChooserWindow::FontChooserWindow(QWidget* parent, const Desktop::FontRequest
         m_italic = Slanted(CurrentFamily(), CurrentStyle());
         Update();
     });
-    connect(m_size, &QSpinBox::valueChanged, this, [this](int size) {
-        const QList<QListWidgetItem*> listed = m_sizes->findItems(QString::number(size), Qt::MatchExactly);
-        m_sizes->blockSignals(true);
-        m_sizes->setCurrentItem(listed.isEmpty() ? nullptr : listed.front());
-        m_sizes->blockSignals(false);
+    connect(m_size, &QSpinBox::valueChanged, this, [this] {
+        SelectListedSize();
         Update();
     });
     connect(m_sizes, &QListWidget::currentTextChanged, this, [this](const QString& text) {
@@ -210,6 +209,7 @@ FontChooserWindow::FontChooserWindow(QWidget* parent, const Desktop::FontRequest
     });
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    SelectListedSize();
     Update();
     m_familyEdit->setFocus();
     m_familyEdit->selectAll();
@@ -279,6 +279,17 @@ void FontChooserWindow::FillStyles(const QString& keep, int weight, bool italic)
         best = 0;
     m_styles->setCurrentRow(best);
     m_styles->blockSignals(false);
+}
+
+void FontChooserWindow::SelectListedSize()
+{
+    const QList<QListWidgetItem*> listed =
+        m_sizes->findItems(QString::number(m_size->value()), Qt::MatchExactly);
+    m_sizes->blockSignals(true);
+    m_sizes->setCurrentItem(listed.isEmpty() ? nullptr : listed.front());
+    if (!listed.isEmpty())
+        m_sizes->scrollToItem(listed.front());
+    m_sizes->blockSignals(false);
 }
 
 gdi::LOGFONT FontChooserWindow::Described() const
