@@ -10,6 +10,9 @@ BUILD_JOBS ?=
 SANITIZE_DIR ?= build-sanitize
 FUZZ_DIR ?= build-fuzz
 FUZZ_SECONDS ?= 20
+# The Windows build (MinGW-w64), cross-built here and tested under Wine.
+WINDOWS_DIR ?= build-windows
+WINDOWS_TOOLCHAIN = $(CURDIR)/cmake/mingw-w64-x86_64.cmake
 
 # The sanitizer runtimes' options for the checked build, its tests and the programs they
 # start: every report ends the program with an error; known leaks of libraries are
@@ -22,7 +25,7 @@ SANITIZER_ENV = \
 CHECKED_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g"
 
 .PHONY: all deps deps-test deps-bench deps-dev configure build run test bench package clean \
-        test-sanitize fuzz
+        test-sanitize fuzz deps-windows windows test-windows
 # The packages go in before anything is built, one target after another.
 .NOTPARALLEL:
 
@@ -80,5 +83,23 @@ fuzz: deps-test
 	@cmake --build $(FUZZ_DIR) $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
 	@bash tests/fuzz/run_fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
+# Windows: the cross compilers, Wine and apt's source entries for FreeType's source package.
+deps-windows:
+	@bash scripts/deps windows
+
+# The native Windows x64 programs, $(WINDOWS_DIR)/tools/cli/letterkiln-cli.exe and the
+# test programs, every library linked in statically (checked: system DLLs only). FreeType
+# is built first from Debian's source package, in $(WINDOWS_DIR)/deps.
+windows: deps-windows
+	@BUILD_JOBS=$(BUILD_JOBS) bash scripts/windows-freetype $(WINDOWS_DIR) $(WINDOWS_TOOLCHAIN)
+	@$(QUIET) cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(WINDOWS_TOOLCHAIN) \
+	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+	@cmake --build $(WINDOWS_DIR) $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
+	@bash scripts/check-windows-imports $(WINDOWS_DIR)
+
+# The Windows build's tests under Wine, with a Wine prefix of the build's own.
+test-windows: windows
+	@cd $(WINDOWS_DIR) && ctest -j$(JOBS) --output-on-failure
+
 clean:
-	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR)
+	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR)

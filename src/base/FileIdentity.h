@@ -1,15 +1,16 @@
 #pragma once
 // Which file a path names, so that two spellings of one file ("a", "./a", a link to it)
-// compare equal. A file that exists is its device and inode; a name that does not exist
-// yet is the directory it would be made in and its name there.
+// compare equal. A file that exists is its device and inode (on Windows its volume serial
+// number and file index); a name that does not exist yet is the directory it would be
+// made in and its name there.
 
+#include <cstdint>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 
 struct FileIdentity {
-    dev_t device = 0;
-    ino_t inode = 0;
+    std::uint64_t device = 0;
+    std::uint64_t inode = 0;
     std::string name;  // empty for a file that exists
 
     // The identity of the file a write to path would replace or create: a symbolic link

@@ -3,6 +3,9 @@
 // a SIGINT, SIGTERM or SIGHUP that would end the process (its action is the default one)
 // first removes the file, then ends the process by the same signal. A signal the program
 // ignores or handles itself is left to it: the process goes on and removes its own files.
+// On Windows (TemporaryCleanupWin32.cpp) a console control event (Ctrl+C, Ctrl+Break, the
+// console window closed, log-off, shut-down) removes the files before the process ends;
+// there dirFd is not used and a name is the temporary's whole path.
 
 #include <string>
 

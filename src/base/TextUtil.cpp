@@ -1,5 +1,7 @@
 #include "base/TextUtil.h"
 
+#include "base/Paths.h"
+
 namespace {
 
 bool IsAsciiAlnum(unsigned char c)
@@ -67,8 +69,7 @@ bool HasExtension(std::string_view path, std::string_view ext)
 
 std::string_view FileNamePart(std::string_view path)
 {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
+    return path.substr(FileNameStart(path));
 }
 
 std::string CutAtCharacterBoundary(std::string_view text, std::size_t maxBytes)

@@ -20,7 +20,7 @@ std::string CleanName(std::string_view text);
 // (ASCII). A path shorter than ext is compared whole, so it never matches.
 bool HasExtension(std::string_view path, std::string_view ext);
 
-// The part after the last '/', or the whole path when it holds none.
+// The part after the directory part (see Paths.h), or the whole path when it has none.
 std::string_view FileNamePart(std::string_view path);
 
 // At most maxBytes bytes of text, cut so that no UTF-8 character is split.

@@ -1,7 +1,6 @@
 #include "gdi/CodePage.h"
 
 #include "gdi/GdiTypes.h"
-#include "gdi/IconvHandle.h"
 
 #include <cstring>
 
@@ -9,7 +8,6 @@ namespace gdi {
 
 namespace {
 
-constexpr char32_t kUnmapped = 0xFFFF;
 constexpr char32_t kSymbolBase = 0xF000;
 
 const char* PageName(std::uint8_t charSet)
@@ -31,29 +29,6 @@ const char* PageName(std::uint8_t charSet)
     }
 }
 
-// The Unicode of one byte through cd; kUnmapped when the page has no character there.
-// Each byte is converted and flushed on its own: the Vietnamese page holds a base letter
-// back until it knows whether a combining mark follows.
-char32_t ConvertByte(iconv_t cd, std::uint8_t code)
-{
-    iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    char in[1] = {char(code)};
-    char* inPtr = in;
-    std::size_t inLeft = 1;
-    unsigned char out[16];
-    char* outPtr = reinterpret_cast<char*>(out);
-    std::size_t outLeft = sizeof(out);
-    if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) == std::size_t(-1))
-        return kUnmapped;
-    if (iconv(cd, nullptr, nullptr, &outPtr, &outLeft) == std::size_t(-1))
-        return kUnmapped;
-    // One byte of a single-byte page must give exactly one character.
-    if (sizeof(out) - outLeft != 4)
-        return kUnmapped;
-    return char32_t(out[0]) | (char32_t(out[1]) << 8) | (char32_t(out[2]) << 16) |
-           (char32_t(out[3]) << 24);
-}
-
 } // namespace
 
 CodePage::CodePage(std::uint8_t charSet)
@@ -65,13 +40,10 @@ CodePage::CodePage(std::uint8_t charSet)
         return;
     }
     m_name = PageName(charSet);
-    auto cd = IconvHandle::Open("UTF-32LE", m_name.c_str());
-    for (int c = 0; c < 256; ++c) {
-        // Without iconv's page, ASCII is still known; the rest maps to nothing.
-        if (!cd)
+    // Without the system's page, ASCII is still known; the rest maps to nothing.
+    if (!LoadTable(m_name, m_table)) {
+        for (int c = 0; c < 256; ++c)
             m_table[c] = c < 128 ? char32_t(c) : kUnmapped;
-        else
-            m_table[c] = ConvertByte(cd->Handle(), std::uint8_t(c));
     }
 }
 

@@ -14,7 +14,7 @@ class CodePage {
 public:
     explicit CodePage(std::uint8_t charSet);
 
-    // The iconv name of the page, e.g. "CP1252"; empty for the symbol character set.
+    // The name of the page, e.g. "CP1252"; empty for the symbol character set.
     const std::string& Name() const { return m_name; }
     bool IsSymbol() const { return m_symbol; }
 
@@ -26,7 +26,14 @@ public:
     // Bytes of a text; characters the page lacks become '?'.
     std::string Encode(std::u32string_view text) const;
 
+    // What ToUnicode says of a byte the page maps to nothing.
+    static constexpr char32_t kUnmapped = 0xFFFF;
+
 private:
+    // Fills the 256 entries of table from the system's page of that name ("CP1252"); false
+    // when the system has no such page. Each system has its own (iconv, Win32).
+    static bool LoadTable(const std::string& name, char32_t* table);
+
     std::string m_name;
     bool m_symbol = false;
     char32_t m_table[256];

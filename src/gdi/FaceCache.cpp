@@ -13,7 +13,7 @@ constexpr std::size_t kMaxScaledFaces = 16;
 
 FaceCache& FaceCache::Instance()
 {
-    static FaceCache cache;
+    thread_local FaceCache cache;
     return cache;
 }
 
@@ -56,6 +56,20 @@ std::shared_ptr<FreeTypeFace> FaceCache::Face(const std::string& path, long inde
         return found->second;
     Trim(m_faces, kMaxFaces);
     auto face = FreeTypeFace::Open(m_library, path, index);
+    m_faces.emplace(std::move(key), face);
+    return face;
+}
+
+std::shared_ptr<FreeTypeFace> FaceCache::Face(const FontMatch& match)
+{
+    if (!match.data)
+        return Face(match.file, match.index);
+    auto key = std::make_pair(match.file, match.index);
+    auto found = m_faces.find(key);
+    if (found != m_faces.end())
+        return found->second;
+    Trim(m_faces, kMaxFaces);
+    auto face = FreeTypeFace::OpenMemory(m_library, match.data, match.file, match.index);
     m_faces.emplace(std::move(key), face);
     return face;
 }

@@ -1,8 +1,9 @@
 #pragma once
-// The process-wide store behind Font: the FreeType library, the fontconfig matcher
-// (started on first use), the open faces by file and index, and the scaled faces by
-// face and setup. Fonts hold shared references to what they use, so entries dropped
-// from here stay valid for the fonts that still draw with them.
+// The store behind Font: the FreeType library, the font matcher (started on first use),
+// the open faces by file and index, and the scaled faces by face and setup. Fonts hold
+// shared references to what they use, so entries dropped from here stay valid for the
+// fonts that still draw with them. Each thread has a store of its own, so that threads
+// draw with FreeType objects of their own and never share one.
 
 #include "gdi/FontMatcher.h"
 #include "gdi/FreeTypeFace.h"
@@ -19,12 +20,13 @@ namespace gdi {
 
 class FaceCache {
 public:
+    // The calling thread's store.
     static FaceCache& Instance();
 
     FaceCache(const FaceCache&) = delete;
     FaceCache& operator=(const FaceCache&) = delete;
 
-    // Null when FreeType or fontconfig is unusable.
+    // Null when FreeType or the font catalogue is unusable.
     FreeTypeLibrary* Library() const { return m_library.get(); }
     FontMatcher* Matcher();
     // One stroker serves every font: strokes are made and rendered one at a time.
@@ -32,6 +34,8 @@ public:
 
     // The face of a file, opened once; null when it cannot be opened as a scalable font.
     std::shared_ptr<FreeTypeFace> Face(const std::string& path, long index);
+    // The face of a match: from its file, or from the bytes the platform handed out.
+    std::shared_ptr<FreeTypeFace> Face(const FontMatch& match);
     std::shared_ptr<ScaledFace> Scaled(const std::shared_ptr<FreeTypeFace>& face,
                                        const ScaledFaceParams& params);
 

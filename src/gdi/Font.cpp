@@ -170,10 +170,10 @@ std::unique_ptr<Font> Font::Create(const LOGFONT& description)
     std::shared_ptr<FreeTypeFace> face;
     if (FontMatcher* matcher = cache.Matcher()) {
         match = matcher->Match(description);
-        face = cache.Face(match.file, match.index);
+        face = cache.Face(match);
         if (!face) {
             match = matcher->DefaultFace();
-            face = cache.Face(match.file, match.index);
+            face = cache.Face(match);
         }
     }
     if (face) {
@@ -199,7 +199,7 @@ std::unique_ptr<Font> Font::CreateFromFile(const LOGFONT& description, const std
         match = MatchOfFace(*face);
     } else if (FontMatcher* matcher = cache.Matcher()) {
         match = matcher->DefaultFace();
-        face = cache.Face(match.file, match.index);
+        face = cache.Face(match);
     }
     impl->Build(description, match, std::move(face));
     return std::unique_ptr<Font>(new Font(std::move(impl)));

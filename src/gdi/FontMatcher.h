@@ -1,12 +1,12 @@
 #pragma once
-// Finds the installed face for a font description through fontconfig, as the font mapper
-// of a desktop does: the face name first; for a name that does not exist, a face of the
-// asked pitch and family; weight, slant and character set decide among the candidates.
-// Matches are remembered, so asking again for the same font costs a map lookup.
+// Finds the installed face for a font description through the platform's font catalogue,
+// as the font mapper of a desktop does: the face name first; for a name that does not
+// exist, a face of the asked pitch and family; weight, slant and character set decide
+// among the candidates. On Linux that is fontconfig (FontMatcherFontconfig.cpp), on
+// Windows GDI's own font mapper (FontMatcherWin32.cpp). Matches are remembered, so asking
+// again for the same font costs a map lookup.
 
 #include "gdi/GdiTypes.h"
-
-#include <fontconfig/fontconfig.h>
 
 #include <cstdint>
 #include <map>
@@ -20,10 +20,13 @@ namespace gdi {
 
 // The face that a description resolves to.
 struct FontMatch {
-    std::string file;        // empty when fontconfig has no font at all
+    std::string file;        // empty when the catalogue has no font at all
     long index = 0;          // face index within the file
+    // The file's bytes, where the platform hands out a face's data rather than its path
+    // (GDI); file then names the face for the face cache. Null on Linux.
+    std::shared_ptr<const std::string> data;
     std::string family;      // family name of the face
-    // As fontconfig reports them: for a face it would embolden or slant, the asked values.
+    // As the catalogue reports them: for a face it would embolden or slant, the asked values.
     std::int32_t weight = FW_NORMAL;  // on the 100-900 scale
     bool italic = false;
 };
@@ -36,7 +39,7 @@ struct FontFamily {
 
 class FontMatcher {
 public:
-    // Null when fontconfig cannot be initialised.
+    // Null when the catalogue cannot be started.
     static std::unique_ptr<FontMatcher> Create();
 
     ~FontMatcher();
@@ -47,11 +50,13 @@ public:
     // The face the desktop uses when nothing is asked for (the default sans-serif).
     const FontMatch& DefaultFace();
 
-    // The families of the installed scalable faces, as a font chooser over fontconfig
-    // lists them: each face's first family name, and a further name of the face in the
-    // same language with a style name of its own (a subfamily, "DejaVu Sans Condensed");
-    // other further names are aliases and not listed. Names starting with "." are the
-    // system's own and left out. Sorted, letter case ignored, each name once.
+    // The families of the installed scalable faces, as the platform's font chooser lists
+    // them. Over fontconfig: each face's first family name, and a further name of the face
+    // in the same language with a style name of its own (a subfamily, "DejaVu Sans
+    // Condensed"); other further names are aliases and not listed; names starting with "."
+    // are the system's own and left out. On Windows: the TrueType and OpenType families
+    // GDI enumerates, without the vertical ("@") ones. Sorted, letter case ignored, each
+    // name once.
     std::vector<FontFamily> Families() const;
 
     // The face name of a description as valid UTF-8: it ends at the first zero byte or
@@ -64,7 +69,9 @@ public:
     static bool FaceNamesFamily(std::string_view face, std::string_view family);
 
 private:
-    explicit FontMatcher(FcConfig* config) : m_config(config) {}
+    // The catalogue's own state, defined by each platform's file.
+    struct Catalogue;
+    explicit FontMatcher(std::unique_ptr<Catalogue> catalogue);
     FontMatch Resolve(const std::string& face, std::int32_t weight, bool italic,
                       std::uint8_t pitchAndFamily, std::uint8_t charSet) const;
     // The installed family that a face name cut to the description's length stands for:
@@ -73,7 +80,7 @@ private:
     std::string UncutFamily(const std::string& face) const;
 
     using Key = std::tuple<std::string, std::int32_t, bool, std::uint8_t, std::uint8_t>;
-    FcConfig* m_config;
+    std::unique_ptr<Catalogue> m_catalogue;
     std::map<Key, FontMatch> m_matches;
 };
 

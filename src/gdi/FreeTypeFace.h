@@ -14,6 +14,10 @@ public:
     // scalable faces can be sized, stroked and slanted as a font description asks.
     static std::shared_ptr<FreeTypeFace> Open(std::shared_ptr<FreeTypeLibrary> library,
                                               const std::string& path, long index);
+    // The same from a file's bytes, which the face keeps; name stands for the path.
+    static std::shared_ptr<FreeTypeFace> OpenMemory(std::shared_ptr<FreeTypeLibrary> library,
+                                                    std::shared_ptr<const std::string> data,
+                                                    const std::string& name, long index);
 
     ~FreeTypeFace();
     FreeTypeFace(const FreeTypeFace&) = delete;
@@ -26,8 +30,11 @@ public:
 private:
     FreeTypeFace(std::shared_ptr<FreeTypeLibrary> library, FT_Face face, std::string path,
                  long index);
+    static std::shared_ptr<FreeTypeFace> Keep(std::shared_ptr<FreeTypeLibrary> library,
+                                              FT_Face face, const std::string& path, long index);
 
     std::shared_ptr<FreeTypeLibrary> m_library;
+    std::shared_ptr<const std::string> m_data;  // the bytes a face opened from memory reads
     FT_Face m_face;
     std::string m_path;
     long m_index;

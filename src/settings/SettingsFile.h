@@ -1,8 +1,9 @@
 #pragma once
-// The program's settings file: section RESOURCES of ./Letterkiln.ini, 29 keys, read once
-// at start-up and written once when the program ends.
+// The program's settings file: section RESOURCES of ./Letterkiln.ini (.\Letterkiln.ini on
+// Windows), 29 keys, read once at start-up and written once when the program ends.
 
 #include "base/MessageReporter.h"
+#include "base/Paths.h"
 #include "base/Result.h"
 #include "settings/PrivateProfile.h"
 #include "sheet/FontSheetSettings.h"
@@ -12,7 +13,7 @@
 #include <string>
 #include <string_view>
 
-constexpr std::string_view kSettingsFileName = "./Letterkiln.ini";
+inline const std::string kSettingsFileName = std::string(kCurrentDirectoryPrefix) + "Letterkiln.ini";
 constexpr std::string_view kSettingsSection = "RESOURCES";
 
 // What the reading hands back instead of storing it.

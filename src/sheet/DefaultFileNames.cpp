@@ -1,12 +1,9 @@
 #include "sheet/DefaultFileNames.h"
 
+#include "base/Paths.h"
 #include "base/TextUtil.h"
 
-#include <cerrno>
 #include <climits>
-#include <vector>
-
-#include <unistd.h>
 
 namespace {
 
@@ -38,11 +35,11 @@ std::string DefaultBaseName(std::string_view faceName, std::int32_t pointSize,
 
 std::string DirectoryOf(std::string_view path, std::string_view workingDir)
 {
-    const std::size_t slash = path.rfind('/');
-    if (slash != std::string_view::npos)
-        return std::string(path.substr(0, slash + 1));
+    const std::size_t start = FileNameStart(path);
+    if (start != 0)
+        return std::string(path.substr(0, start));
     std::string dir(workingDir);
-    dir += '/';
+    dir += kDirectorySeparator;
     return dir;
 }
 
@@ -68,18 +65,10 @@ void UpdateDefaultFileNames(FontSheetSettings& settings, std::string_view sizeTe
 
 std::string CurrentWorkingDirectory()
 {
-    std::vector<char> buffer(256);
-    for (;;) {
-        if (::getcwd(buffer.data(), buffer.size())) {
-            std::string path(buffer.data());
-            // A path the system would refuse to open once a file name is added ("File name
-            // too long") is of no use: "." names the same directory in any length.
-            if (path.size() + 1 + kLongestFileName >= std::size_t(PATH_MAX))
-                return ".";
-            return path;
-        }
-        if (errno != ERANGE || buffer.size() > (1u << 20))
-            return ".";
-        buffer.resize(buffer.size() * 2);
-    }
+    const std::string path = CurrentDirectory();
+    // A path the system would refuse to open once a file name is added ("File name too
+    // long") is of no use: "." names the same directory in any length.
+    if (path.size() + 1 + kLongestFileName >= std::size_t(PATH_MAX))
+        return ".";
+    return path;
 }

@@ -19,8 +19,9 @@ struct DefaultFileNames {
 std::string DefaultBaseName(std::string_view faceName, std::int32_t pointSize,
                             std::string_view sizeText);
 
-// The text up to and including the last '/' of path; when there is none (also for an
-// empty path) workingDir followed by one '/', even when workingDir already ends in one.
+// The directory part of path, its last separator included (see Paths.h); when it has none
+// (also for an empty path) workingDir followed by one separator, even when workingDir
+// already ends in one.
 std::string DirectoryOf(std::string_view path, std::string_view workingDir);
 
 // Pure: nothing on disk is created or examined.

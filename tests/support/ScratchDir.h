@@ -4,24 +4,30 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <unistd.h>
 
 class ScratchDir {
 public:
     ScratchDir()
     {
-        std::string pattern = (std::filesystem::temp_directory_path() / "lk-test-XXXXXX").string();
-        if (!::mkdtemp(pattern.data()))
+        // A name of its own, made with create_directory, which fails when it exists.
+        static std::minstd_rand generator{std::random_device{}()};
+        const std::filesystem::path temp = std::filesystem::temp_directory_path();
+        for (int attempt = 0; attempt < 100 && m_path.empty(); ++attempt) {
+            const std::filesystem::path candidate =
+                temp / ("lk-test-" + std::to_string(generator() % 100000000u));
+            std::error_code error;
+            if (std::filesystem::create_directory(candidate, error))
+                m_path = candidate.string();
+        }
+        if (m_path.empty())
             ADD_FAILURE() << "cannot create a scratch directory";
-        m_path = pattern;
     }
     ~ScratchDir()
     {

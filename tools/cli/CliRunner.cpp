@@ -7,6 +7,7 @@
 
 #include "base/FileIdentity.h"
 #include "base/MessageReporter.h"
+#include "base/Paths.h"
 #include "base/TextUtil.h"
 #include "gdi/FaceCache.h"
 #include "gdi/FontMatcher.h"
@@ -28,7 +29,7 @@
 #include <ostream>
 #include <sstream>
 #include <string_view>
-#include <unistd.h>
+#include <thread>
 
 namespace {
 
@@ -71,7 +72,7 @@ std::string NoteMissingFace(const gdi::LOGFONT& description, std::string_view fa
 // file name has one) replaced by ".txt".
 std::string DefinitionBeside(const std::string& outputFile)
 {
-    const std::size_t nameStart = outputFile.rfind('/') + 1;  // npos + 1 == 0
+    const std::size_t nameStart = FileNameStart(outputFile);
     const std::size_t dot = outputFile.rfind('.');
     const bool hasExtension = dot != std::string::npos && dot > nameStart;
     return (hasExtension ? outputFile.substr(0, dot) : outputFile) + ".txt";
@@ -153,7 +154,7 @@ void ChooseFont(const CliOptions& options, const FontRequest& request,
 // The default file names of the font, in dir.
 void PlaceInDirectory(const std::string& dir, FontSheetSettings& settings)
 {
-    const std::string prefix = dir.back() == '/' ? dir : dir + '/';
+    const std::string prefix = IsDirectorySeparator(dir.back()) ? dir : dir + kDirectorySeparator;
     settings.m_strOutputFile = prefix;
     settings.m_strWdlFile = prefix;
     UpdateDefaultFileNames(settings, SizeFieldText(settings), CurrentWorkingDirectory());
@@ -315,7 +316,7 @@ std::size_t JobCount(const CliOptions& options)
 {
     if (options.jobs)
         return std::size_t(*options.jobs);
-    const long processors = ::sysconf(_SC_NPROCESSORS_ONLN);
+    const long processors = long(std::thread::hardware_concurrency());
     return std::size_t(std::clamp<long>(processors, 1, kMaxJobs));
 }
 

@@ -1,9 +1,8 @@
 #include "OutputFolder.h"
 
-#include <cerrno>
-#include <vector>
+#include "base/Paths.h"
 
-#include <sys/stat.h>
+#include <vector>
 
 namespace {
 
@@ -12,19 +11,13 @@ namespace {
 std::vector<std::string> Parts(const std::string& dir)
 {
     std::vector<std::string> parts;
-    for (std::size_t slash = dir.find('/'); slash != std::string::npos; slash = dir.find('/', slash + 1)) {
-        if (slash > 0 && dir[slash - 1] != '/')
-            parts.push_back(dir.substr(0, slash));
+    for (std::size_t i = 1; i < dir.size(); ++i) {
+        if (IsDirectorySeparator(dir[i]) && !IsDirectorySeparator(dir[i - 1]))
+            parts.push_back(dir.substr(0, i));
     }
-    if (!dir.empty() && dir.back() != '/')
+    if (!dir.empty() && !IsDirectorySeparator(dir.back()))
         parts.push_back(dir);
     return parts;
-}
-
-bool IsDirectory(const std::string& path)
-{
-    struct stat st {};
-    return ::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
 } // namespace
@@ -32,10 +25,10 @@ bool IsDirectory(const std::string& path)
 std::optional<Refusal> CheckOutputFolder(const std::string& dir)
 {
     for (const std::string& part : Parts(dir)) {
-        struct stat st {};
-        if (::stat(part.c_str(), &st) != 0)
+        const PathKind kind = KindOf(part);
+        if (kind == PathKind::Missing)
             return std::nullopt;  // the rest is made, or fails to be made
-        if (!S_ISDIR(st.st_mode)) {
+        if (kind != PathKind::Directory) {
             return Refusal(part == dir ? dir + " is not a directory"
                                        : dir + " cannot be made: " + part + " is not a directory");
         }
@@ -46,9 +39,10 @@ std::optional<Refusal> CheckOutputFolder(const std::string& dir)
 Status MakeOutputFolder(const std::string& dir)
 {
     for (const std::string& part : Parts(dir)) {
-        if (::mkdir(part.c_str(), 0777) == 0 || (errno == EEXIST && IsDirectory(part)))
+        Status made = MakeDirectory(part);
+        if (made)
             continue;
-        Failure failure = Failure::FromErrno(FileStep::Open, errno);
+        Failure failure = made.Error();
         failure.reason = part + ": " + failure.reason;
         return failure;
     }

@@ -1,9 +1,16 @@
 #pragma once
-// Makes the sheets of one run in worker processes, up to a number at once, and hands
-// their reports back in the order they were started. A worker is forked once the parent
-// has chosen the font: it starts with everything the run has loaded (settings, palette,
-// fontconfig, the measured font), draws and writes its sheet, sends its report back
-// through a pipe and ends. Sheets are independent files, so nothing else is shared.
+// Makes the sheets of one run in workers, up to a number at once, and hands their reports
+// back in the order they were started. Sheets are independent files, so nothing else is
+// shared.
+//
+// On Windows (SheetWorkersWin32.cpp) a worker is a thread that draws with FreeType
+// objects of its own (each thread has its own face cache) and is handed its own copy of
+// what make uses; Ctrl+C ends the process, and each temporary file is removed by the
+// console clean-up (base/TemporaryCleanup). What follows is Linux (SheetWorkersFork.cpp).
+//
+// A worker is forked once the parent has chosen the font: it starts with everything the
+// run has loaded (settings, palette, fontconfig, the measured font), draws and writes its
+// sheet, sends its report back through a pipe and ends.
 //
 // No worker outlives its run. While workers may run, a SIGINT, SIGTERM or SIGHUP that
 // would end the parent is first passed on to every worker, the parent waits for them to
@@ -20,11 +27,10 @@
 // - the faces the sheets use opened before, so that the workers share the parent's open
 //   files instead of each finding and opening the font again.
 
-#include <sys/types.h>
-
 #include <cstddef>
 #include <deque>
 #include <functional>
+#include <memory>
 #include <string>
 
 class SheetWorkers {
@@ -58,13 +64,15 @@ public:
     void Finish();
 
 private:
+    // A running worker, defined by each system's file.
+    struct Worker;
     struct Pending {
-        pid_t pid = -1;  // -1: made here, report holds it
-        int fd = -1;     // the read end of the worker's pipe
+        std::shared_ptr<Worker> worker;  // null: made here, report holds it
         Report report;
     };
     void DeliverOldest();
-    Report Receive(const Pending& worker) const;
+    // Waits for the worker to end and takes its report.
+    Report Receive(const Worker& worker) const;
 
     std::size_t m_jobs;
     int m_failed;

@@ -1,36 +1,26 @@
 #include "ShippedPalettes.h"
 
-#include <cerrno>
-#include <climits>
-
-#include <sys/stat.h>
-#include <unistd.h>
+#include "base/Paths.h"
 
 std::string ShippedPaletteDirectory()
 {
-    char buffer[PATH_MAX];
-    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
-    if (length <= 0 || std::size_t(length) >= sizeof buffer)
+    const std::string directory = ExecutableDirectory();
+    if (directory.empty())
         return {};
-    std::string exe(buffer, std::size_t(length));
-    const std::size_t slash = exe.find_last_of('/');
-    if (slash == std::string::npos)
-        return {};
-    return exe.substr(0, slash + 1) + LETTERKILN_PALETTEDIR_FROM_BINDIR;
+    return directory + LETTERKILN_PALETTEDIR_FROM_BINDIR;
 }
 
 std::string ResolvePaletteArgument(const std::string& value, const std::string& shippedDir)
 {
     if (shippedDir.empty() || value.empty() || value == "." || value == ".." ||
-        value.find('/') != std::string::npos)
+        FileNameStart(value) != 0)
         return value;
     // Anything of that name here, even a dangling link or an unreadable file, is the
     // user's and is used (or reported) as given.
-    struct stat st {};
-    if (::lstat(value.c_str(), &st) == 0 || errno != ENOENT)
+    if (NameExists(value))
         return value;
-    const std::string shipped = shippedDir + "/" + value;
-    if (::stat(shipped.c_str(), &st) != 0)
+    const std::string shipped = shippedDir + kDirectorySeparator + value;
+    if (!NameExists(shipped))
         return value;
     return shipped;
 }

@@ -1,0 +1,245 @@
+// Windows: the temporary is a file beside the target, made with CREATE_NEW, flushed with
+// FlushFileBuffers and moved over the target with MoveFileExW (replace, write through).
+// The descriptor fields hold C runtime descriptors of the Win32 handles; the directory
+// descriptor is not used, the clean-up knows the temporary by its whole path.
+#include "base/AtomicFile.h"
+
+#include "base/Paths.h"
+#include "base/TemporaryCleanup.h"
+#include "base/Utf16.h"
+#include "base/Win32Files.h"
+
+#include <atomic>
+#include <cerrno>
+#include <random>
+#include <utility>
+
+#include <io.h>
+#include <windows.h>
+
+namespace {
+
+constexpr int kCreateAttempts = 100;
+// The longest name a component may have on the file systems Windows writes.
+constexpr std::size_t kMaxNameLength = 255;
+
+std::string RandomSuffix()
+{
+    thread_local std::minstd_rand generator{std::random_device{}()};
+    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    std::uniform_int_distribution<int> pick(0, int(sizeof(kChars)) - 2);
+    std::string suffix(6, 'X');
+    for (char& c : suffix)
+        c = kChars[pick(generator)];
+    return suffix;
+}
+
+std::string TemporaryName(const std::string& name)
+{
+    if (name.size() + 7 <= kMaxNameLength)
+        return name + "." + RandomSuffix();
+    return ".lk" + RandomSuffix();
+}
+
+HANDLE HandleOf(int fd)
+{
+    return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+}
+
+// A C runtime descriptor that owns handle; -1 (and the handle closed) when none is left.
+int DescriptorOf(HANDLE handle)
+{
+    const int fd = ::_open_osfhandle(reinterpret_cast<intptr_t>(handle), 0);
+    if (fd < 0)
+        ::CloseHandle(handle);
+    return fd;
+}
+
+} // namespace
+
+AtomicFile::AtomicFile(std::string path)
+    : m_path(std::move(path))
+{
+}
+
+AtomicFile::~AtomicFile()
+{
+    Discard();
+}
+
+void AtomicFile::AllowUnnamedTemporaries(bool)
+{
+    // Windows has no unnamed temporaries: every temporary is named from the start.
+}
+
+Status AtomicFile::Fail(FileStep step, int errnum)
+{
+    if (!m_failed) {
+        m_failed = true;
+        m_failure = Failure::FromErrno(step, errnum);
+    }
+    Discard();
+    return m_failure;
+}
+
+// A call out of order (Write before Open, Open twice): the first failure if there was
+// one, else a failure of our own that leaves the file's state alone.
+Status AtomicFile::Misuse(FileStep step)
+{
+    if (m_failed)
+        return m_failure;
+    return Failure::Because(step, "The file is not open for writing");
+}
+
+Status AtomicFile::Open()
+{
+    if (m_fd >= 0 || m_failed)
+        return Misuse(FileStep::Open);
+    if (m_path.empty())
+        return Fail(FileStep::Open, ENOENT);
+    m_target = m_path;
+    if (NamesDevice(m_target))
+        return OpenInPlace();
+
+    const std::wstring target = Utf8ToUtf16(m_target);
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        if (attributes & FILE_ATTRIBUTE_DIRECTORY)
+            return Fail(FileStep::Open, EISDIR);
+        // A read-only file is refused, as a plain open for writing would refuse it.
+        if (attributes & FILE_ATTRIBUTE_READONLY)
+            return Fail(FileStep::Open, EACCES);
+    }
+    const std::size_t start = FileNameStart(m_target);
+    m_name = m_target.substr(start);
+    if (m_name.empty())
+        return Fail(FileStep::Open, EISDIR);
+    const std::string directory = m_target.substr(0, start);
+    if (!directory.empty()) {
+        const DWORD dir = ::GetFileAttributesW(Utf8ToUtf16(directory).c_str());
+        if (dir == INVALID_FILE_ATTRIBUTES)
+            return Fail(FileStep::Open, ErrnoFromWin32(::GetLastError()));
+        if (!(dir & FILE_ATTRIBUTE_DIRECTORY))
+            return Fail(FileStep::Open, ENOTDIR);
+    }
+    m_dirFd = -1;
+    return OpenNamed();
+}
+
+Status AtomicFile::OpenNamed()
+{
+    const std::string directory = m_target.substr(0, m_target.size() - m_name.size());
+    for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
+        std::string temp = directory + TemporaryName(m_name);
+        // Known to the clean-up before it exists. Deleting is shared, so that a Ctrl+C
+        // can remove the file while it is being written.
+        m_cleanupSlot = TemporaryCleanup::Register(-1, temp);
+        const HANDLE handle = ::CreateFileW(Utf8ToUtf16(temp).c_str(), GENERIC_WRITE,
+                                            FILE_SHARE_DELETE, nullptr, CREATE_NEW,
+                                            FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (handle != INVALID_HANDLE_VALUE) {
+            m_fd = DescriptorOf(handle);
+            if (m_fd < 0) {
+                ::DeleteFileW(Utf8ToUtf16(temp).c_str());
+                ForgetName();
+                return Fail(FileStep::Open, EMFILE);
+            }
+            m_tempName = std::move(temp);
+            return {};
+        }
+        const DWORD error = ::GetLastError();
+        ForgetName();
+        if (error != ERROR_FILE_EXISTS && error != ERROR_ALREADY_EXISTS)
+            return Fail(FileStep::Open, ErrnoFromWin32(error));
+    }
+    return Fail(FileStep::Open, EEXIST);
+}
+
+Status AtomicFile::NameUnnamed()
+{
+    return {};
+}
+
+void AtomicFile::ForgetName()
+{
+    TemporaryCleanup::Unregister(m_cleanupSlot);
+    m_cleanupSlot = -1;
+}
+
+Status AtomicFile::OpenInPlace()
+{
+    // A device or a pipe cannot be replaced: it is written in place. Opening a pipe that
+    // nobody serves fails at once instead of waiting.
+    const HANDLE handle = ::CreateFileW(Utf8ToUtf16(m_target).c_str(), GENERIC_WRITE,
+                                        FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                        OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (handle == INVALID_HANDLE_VALUE)
+        return Fail(FileStep::Open, ErrnoFromWin32(::GetLastError()));
+    m_fd = DescriptorOf(handle);
+    if (m_fd < 0)
+        return Fail(FileStep::Open, EMFILE);
+    m_inPlace = true;
+    return {};
+}
+
+Status AtomicFile::Write(const void* data, std::size_t size)
+{
+    if (m_fd < 0 || m_failed)
+        return Misuse(FileStep::Write);
+    const char* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        const DWORD chunk = DWORD(std::min<std::size_t>(size, 1u << 30));
+        DWORD written = 0;
+        if (!::WriteFile(HandleOf(m_fd), bytes, chunk, &written, nullptr))
+            return Fail(FileStep::Write, ErrnoFromWin32(::GetLastError()));
+        if (written == 0)
+            return Fail(FileStep::Write, EIO);
+        bytes += written;
+        size -= written;
+    }
+    return {};
+}
+
+Status AtomicFile::Commit()
+{
+    if (m_fd < 0 || m_failed)
+        return Misuse(FileStep::Replace);
+    if (m_inPlace) {
+        ::_close(std::exchange(m_fd, -1));
+        return {};
+    }
+    // The data reaches the disk before the name does.
+    if (!::FlushFileBuffers(HandleOf(m_fd))) {
+        const DWORD error = ::GetLastError();
+        if (error != ERROR_INVALID_FUNCTION && error != ERROR_NOT_SUPPORTED)
+            return Fail(FileStep::Replace, ErrnoFromWin32(error));
+    }
+    ::_close(std::exchange(m_fd, -1));
+    if (!::MoveFileExW(Utf8ToUtf16(m_tempName).c_str(), Utf8ToUtf16(m_target).c_str(),
+                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+        return Fail(FileStep::Replace, ErrnoFromWin32(::GetLastError()));
+    m_tempName.clear();
+    ForgetName();
+    return {};
+}
+
+void AtomicFile::Discard()
+{
+    if (m_fd >= 0)
+        ::_close(std::exchange(m_fd, -1));
+    if (!m_tempName.empty()) {
+        ::DeleteFileW(Utf8ToUtf16(m_tempName).c_str());
+        m_tempName.clear();
+    }
+    ForgetName();
+}
+
+Status ReplaceFileContents(const std::string& path, std::string_view bytes)
+{
+    AtomicFile file(path);
+    if (Status opened = file.Open(); !opened)
+        return opened;
+    if (Status written = file.Write(bytes); !written)
+        return written;
+    return file.Commit();
+}

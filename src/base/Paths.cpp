@@ -1,0 +1,66 @@
+#include "base/Paths.h"
+
+#include <cerrno>
+#include <climits>
+#include <vector>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+const char kDirectorySeparator = '/';
+const std::string_view kCurrentDirectoryPrefix = "./";
+
+bool IsDirectorySeparator(char c)
+{
+    return c == '/';
+}
+
+std::size_t FileNameStart(std::string_view path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string_view::npos ? 0 : slash + 1;
+}
+
+std::string CurrentDirectory()
+{
+    std::vector<char> buffer(256);
+    for (;;) {
+        if (::getcwd(buffer.data(), buffer.size()))
+            return std::string(buffer.data());
+        if (errno != ERANGE || buffer.size() > (1u << 20))
+            return ".";
+        buffer.resize(buffer.size() * 2);
+    }
+}
+
+std::string ExecutableDirectory()
+{
+    char buffer[PATH_MAX];
+    const ssize_t length = ::readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (length <= 0 || std::size_t(length) >= sizeof buffer)
+        return {};
+    const std::string exe(buffer, std::size_t(length));
+    const std::size_t start = FileNameStart(exe);
+    return start == 0 ? std::string() : exe.substr(0, start);
+}
+
+bool NameExists(const std::string& path)
+{
+    struct stat st {};
+    return ::lstat(path.c_str(), &st) == 0 || errno != ENOENT;
+}
+
+PathKind KindOf(const std::string& path)
+{
+    struct stat st {};
+    if (::stat(path.c_str(), &st) != 0)
+        return PathKind::Missing;
+    return S_ISDIR(st.st_mode) ? PathKind::Directory : PathKind::Other;
+}
+
+Status MakeDirectory(const std::string& path)
+{
+    if (::mkdir(path.c_str(), 0777) == 0 || (errno == EEXIST && KindOf(path) == PathKind::Directory))
+        return {};
+    return Failure::FromErrno(FileStep::Open, errno);
+}
