@@ -97,8 +97,11 @@ windows: deps-windows
 	@cmake --build $(WINDOWS_DIR) $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
 	@bash scripts/check-windows-imports $(WINDOWS_DIR)
 
-# The Windows build's tests under Wine, with a Wine prefix of the build's own.
-test-windows: windows
+# The Windows build's tests under Wine, with a Wine prefix of the build's own; the sheets
+# are compared with the Linux build's letterkiln-cli, which is built for it.
+test-windows: windows configure
+	@cmake --build $(BUILD_DIR) --target letterkiln-cli $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
+	@$(QUIET) cmake $(WINDOWS_DIR) -DLETTERKILN_LINUX_CLI=$(CURDIR)/$(BUILD_DIR)/tools/cli/letterkiln-cli
 	@cd $(WINDOWS_DIR) && ctest -j$(JOBS) --output-on-failure
 
 clean:
