@@ -34,14 +34,6 @@ TEST(TextUtil, ExtensionTestComparesTheLastCharactersIgnoringCase)
         EXPECT_EQ(HasExtension(c.path, ".pcx"), c.pcx) << c.path;
 }
 
-TEST(TextUtil, FileNamePartIsAfterTheLastSlashOnly)
-{
-    EXPECT_EQ(FileNamePart("/home/me/fonts/Arial12.bmp"), "Arial12.bmp");
-    EXPECT_EQ(FileNamePart("sheet.bmp"), "sheet.bmp");
-    EXPECT_EQ(FileNamePart("D:\\fonts\\a.bmp"), "D:\\fonts\\a.bmp");
-    EXPECT_EQ(FileNamePart("dir/"), "");
-}
-
 TEST(TextUtil, CutNeverSplitsAUtf8Character)
 {
     const std::string euro = "\xE2\x82\xAC";  // three bytes

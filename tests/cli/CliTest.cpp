@@ -422,6 +422,10 @@ TEST(Cli, SurvivesAnySettingsFile)
 // The written sheets, read by PIL, an independent BMP reader.
 TEST(Cli, SheetsCheckOutWithAnIndependentReader)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the reader is a Linux Python program; the Windows sheets are compared "
+                    "byte for byte with the Linux build's (tests/windows)";
+#endif
     ScratchDir dir;
     const std::string command = "/usr/bin/python3 " + std::string(LK_SOURCE_DIR) +
                                 "/tests/cli/check_sheets.py " + LK_CLI_PATH + " " + kPalette +
@@ -463,15 +467,17 @@ TEST(Cli, AnUnreadableSettingsFileIsAnError)
 {
     ScratchDir dir;
     std::filesystem::create_directory(dir.Path("adir.ini"));
-    std::filesystem::create_symlink(dir.Path("loop-b.ini"), dir.Path("loop-a.ini"));
-    std::filesystem::create_symlink(dir.Path("loop-a.ini"), dir.Path("loop-b.ini"));
     struct Case {
         std::string file;
         std::string reason;
-    } cases[] = {
-        {dir.Path("adir.ini"), "Is a directory"},
-        {dir.Path("loop-a.ini"), "Too many levels of symbolic links"},
     };
+    std::vector<Case> cases = {{dir.Path("adir.ini"), "Is a directory"}};
+#ifndef _WIN32
+    // Wine makes no symbolic links, so the loop is Linux's alone.
+    std::filesystem::create_symlink(dir.Path("loop-b.ini"), dir.Path("loop-a.ini"));
+    std::filesystem::create_symlink(dir.Path("loop-a.ini"), dir.Path("loop-b.ini"));
+    cases.push_back({dir.Path("loop-a.ini"), "Too many levels of symbolic links"});
+#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(c.file);
         std::vector<std::string> args = Basic(dir);
@@ -499,13 +505,19 @@ TEST(Cli, RefusesAnOutputThatWouldReplaceAnInput)
     const std::string settings = dir.Path("Letterkiln.ini");
     const std::string settingsBytes = "[RESOURCES]\r\nGENWDL=1\r\n";
     WriteBytes(settings, settingsBytes);
+#ifdef _WIN32
+    // Wine makes no symbolic links: the other name of the palette is a hard link.
+    std::filesystem::create_hard_link(palette, dir.Path("link.bmp"));
+#else
     std::filesystem::create_symlink(palette, dir.Path("link.bmp"));
+#endif
     const std::string dotted = dir.Dir() + "/./";
 
     struct Case {
         std::vector<std::string> more;
         std::string message;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {{"--out", dotted + "pal.raw"}, "The output file would replace the palette file:\n"},
         {{"--out", dir.Path("link.bmp")}, "The output file would replace the palette file:\n"},
         {{"--out", dotted + "Letterkiln.ini"}, "The output file would replace the settings file:\n"},
@@ -514,6 +526,12 @@ TEST(Cli, RefusesAnOutputThatWouldReplaceAnInput)
         {{"--wdl", dotted + "sheet.bmp"}, "The output file and the WDL file are the same file:\n"},
         {{"--out", dir.Path("same.txt")}, "The output file and the WDL file are the same file:\n"},
     };
+#ifdef _WIN32
+    // Windows' file systems ignore letter case: another spelling is the same file.
+    cases.push_back({{"--out", dotted + "PAL.RAW"}, "The output file would replace the palette file:\n"});
+    cases.push_back({{"--wdl", dir.Dir() + "\\letterkiln.INI"},
+                     "The WDL file would replace the settings file:\n"});
+#endif
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.more));
         std::vector<std::string> args = {"--settings", settings, "--font", "DejaVu Sans",

@@ -37,7 +37,7 @@ TEST(Font, MetricsComeFromTheWindowsAscentAndDescent)
     for (int em : {8, 12, 16, 33}) {
         auto font = MakeFont(kSans, -em);
         EXPECT_EQ(font->FamilyName(), kSans);
-        EXPECT_EQ(font->FilePath(), kSansFile);
+        EXPECT_EQ(FontFileOf(*font), kSansFile);
         const TEXTMETRIC& tm = font->Metrics();
         EXPECT_EQ(tm.tmAscent, Round(winAscent * em / upem)) << em;
         EXPECT_EQ(tm.tmDescent, Round(winDescent * em / upem)) << em;
@@ -247,7 +247,7 @@ TEST(Font, MissingBoldAndItalicAreSynthesised)
     // A face with a real bold uses it, without emboldening it again.
     auto realBold = MakeFont(kSans, -16, FW_BOLD);
     EXPECT_NE(realBold->FilePath(), MakeFont(kSans, -16)->FilePath());
-    RawFace raw(realBold->FilePath());
+    RawFace raw(FontFileOf(*realBold));
     FT_Size_RequestRec request{FT_SIZE_REQUEST_TYPE_NOMINAL, 16 * 64, 16 * 64, 0, 0};
     ASSERT_EQ(FT_Request_Size(raw.Face(), &request), 0);
     ASSERT_EQ(FT_Load_Char(raw.Face(), 'H', FT_LOAD_TARGET_MONO | FT_LOAD_NO_BITMAP), 0);

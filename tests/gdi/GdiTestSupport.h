@@ -10,7 +10,11 @@
 #include FT_TRUETYPE_TABLES_H
 
 #include <cmath>
+#include <cstdint>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <utility>
@@ -33,13 +37,53 @@ inline std::unique_ptr<Font> MakeFont(const char* face, std::int32_t height,
     return Font::Create(Description(face, height, weight));
 }
 
+// Where the tests' font files lie, as the test program sees the folder: under Wine the
+// host's root is drive Z:.
+inline std::string HostPath(const std::string& path)
+{
+#ifdef _WIN32
+    return path.starts_with('/') ? "Z:" + path : path;
+#else
+    return path;
+#endif
+}
+
+// The font file a font draws from (a path in the host's form). On Linux that is its
+// FilePath(); on Windows, where GDI hands out a face's bytes rather than its file and
+// FilePath() names those bytes ("gdi:<family>:<FNV-1a of the bytes>"), it is the font file
+// beside the test faces whose bytes they are; empty when none is.
+inline std::string FontFileOf(const Font& font)
+{
+#ifdef _WIN32
+    const std::string& name = font.FilePath();
+    const std::string hash = name.substr(name.rfind(':') + 1);
+    const std::string folder = "/usr/share/fonts/truetype/dejavu";
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(HostPath(folder), error)) {
+        std::ifstream in(entry.path(), std::ios::binary);
+        std::uint64_t value = 14695981039346656037ull;
+        for (std::istreambuf_iterator<char> it(in), end; it != end; ++it)
+            value = (value ^ std::uint8_t(*it)) * 1099511628211ull;
+        char hex[17];
+        for (int i = 15; i >= 0; --i, value >>= 4)
+            hex[i] = "0123456789abcdef"[value & 0xF];
+        hex[16] = '\0';
+        if (hash == hex)
+            return folder + "/" + entry.path().filename().string();
+    }
+    return {};
+#else
+    return font.FilePath();
+#endif
+}
+
 // A font file opened by FreeType directly, independent of the code under test.
 class RawFace {
 public:
     explicit RawFace(const std::string& path)
     {
         if (FT_Init_FreeType(&m_library) == 0)
-            FT_New_Face(m_library, path.c_str(), 0, &m_face);
+            FT_New_Face(m_library, HostPath(path).c_str(), 0, &m_face);
     }
     ~RawFace()
     {

@@ -129,7 +129,7 @@ TEST(Outline, RingIsClosedAndHasNoStrayPixels)
     for (const char* face : {"DejaVu Sans", "DejaVu Serif"}) {
         for (int em = 8; em <= 48; em += 4) {
             auto font = MakeFont(face, -em);
-            RawFace raw(font->FilePath());
+            RawFace raw(FontFileOf(*font));
             ASSERT_NE(raw.Face(), nullptr);
             for (int pen = 1; pen <= 3; ++pen) {
                 for (char c : letters) {
