@@ -111,6 +111,10 @@ TEST(Font, MissingFaceIsSubstitutedByPitchAndFamily)
 // a shorter part of the name finds nothing.
 TEST(Font, AFamilyLongerThanADescriptionHoldsIsFoundByItsCutName)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "the test font is made for fontconfig; GDI knows a family by the "
+                    "characters a description holds and has no longer name to find";
+#endif
     const std::string family = LK_TEST_FONT_FAMILY;
     ASSERT_EQ(family.size(), 40u);
     auto matcher = FontMatcher::Create();

@@ -9,8 +9,10 @@
 #include <functional>
 #include <limits>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -268,8 +270,10 @@ TEST(SettingsFile, SaveKeepsTheRestOfAnExistingFile)
     EXPECT_FALSE(SaveSettingsFile(dir.Path("missing/Letterkiln.ini"), s));
 }
 
+#ifndef _WIN32
 // Letterkiln.ini as a symbolic link: the save writes the file it names and the link stays,
-// also when that file does not exist yet; where it cannot be made, nothing is saved.
+// also when that file does not exist yet; where it cannot be made, nothing is saved. (Wine
+// makes no symbolic links: Linux only.)
 TEST(SettingsFile, SaveWritesThroughALinkAndKeepsIt)
 {
     const struct {
@@ -304,6 +308,7 @@ TEST(SettingsFile, SaveWritesThroughALinkAndKeepsIt)
         EXPECT_EQ(text.find("UNKNOWN=stays") != std::string::npos, c.targetExists) << text;
     }
 }
+#endif
 
 TEST(SettingsFile, StartUpKeepsTheIndexesOnlyWhenThePaletteLoads)
 {
