@@ -75,6 +75,8 @@ void CheckRecord(const PrivateProfile& profile, const Loaded& l)
     const FontSheetSettings& s = l.record;
     for (const std::int32_t index : {s.m_nBackIndex, s.m_nForeIndex, s.m_nOutlineIndex, s.m_nShadowIndex})
         FUZZ_CHECK(index >= 0 && index <= 255);
+    FUZZ_CHECK(s.m_nShadowSize >= kMinShadowSize && s.m_nShadowSize <= kMaxShadowSize);
+    FUZZ_CHECK(s.m_nOutlineSize >= kMinOutlineSize && s.m_nOutlineSize <= kMaxOutlineSize);
     FUZZ_CHECK(s.m_nCharWidth >= 0);
     FUZZ_CHECK(s.m_nCharWidth == (l.read.fontWidth < 0 ? 0 : l.read.fontWidth));
 
