@@ -4,9 +4,18 @@
 
 #include "ui/FrameworkTypes.h"
 
+#include <cstdint>
 #include <memory>
+#include <vector>
 
 namespace ui {
+
+// A picture as pixels: rows top first, each pixel 0xAARRGGBB with straight alpha.
+struct IconImage {
+    int width = 0;
+    int height = 0;
+    std::vector<std::uint32_t> argb;
+};
 
 class CIcon {
 public:
@@ -22,6 +31,8 @@ public:
 
     int Id() const { return m_id; }
     const Pictures& GetPictures() const { return *m_pictures; }
+    // The picture at size x size pixels (scaled when the resource lacks that size).
+    IconImage Image(int size) const;
 
     CIcon(int id, PicturesPtr pictures);
     CIcon(const CIcon&) = delete;

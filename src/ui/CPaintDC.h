@@ -36,6 +36,9 @@ public:
     void DrawIcon(int x, int y, HICON icon);
 
 private:
+    // The back end's background colour of the window.
+    static gdi::COLORREF WindowBackground(CWnd* wnd);
+
     CWnd* m_wnd;
     CRect m_client;
     gdi::COLORREF m_background;

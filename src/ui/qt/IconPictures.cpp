@@ -2,6 +2,8 @@
 
 #include "ui/qt/ResourceImages.h"
 
+#include <QImage>
+
 namespace ui {
 
 void CIcon::PicturesDeleter::operator()(Pictures* pictures) const
@@ -21,6 +23,20 @@ CIcon::PicturesPtr CIcon::MakePictures(const char* const* bigXpm, const char* co
     if (!pictures->small.isNull())
         pictures->icon.addPixmap(pictures->small);
     return pictures;
+}
+
+IconImage CIcon::Image(int size) const
+{
+    const QImage image = IconPixmap(this, size).toImage().convertToFormat(QImage::Format_ARGB32);
+    IconImage out;
+    out.width = image.width();
+    out.height = image.height();
+    out.argb.reserve(std::size_t(out.width) * std::size_t(out.height));
+    for (int y = 0; y < image.height(); ++y) {
+        const QRgb* row = reinterpret_cast<const QRgb*>(image.constScanLine(y));
+        out.argb.insert(out.argb.end(), row, row + image.width());
+    }
+    return out;
 }
 
 const QIcon& IconOf(HICON icon)
