@@ -8,11 +8,16 @@
 namespace ui {
 
 // The file name of path without its last extension: "/opt/bin/Letterkiln.exe" gives
-// "Letterkiln", "/usr/bin/letterkiln" gives "letterkiln".
+// "Letterkiln", "/usr/bin/letterkiln" gives "letterkiln"; on Windows a backslash separates
+// too.
 std::string AppTitleFromPath(std::string_view path);
 
 // The running executable's full path, as the system names it (UTF-8).
 std::string ExecutablePath();
+
+// The characters that separate directories in a path here: "/" on Linux, "\\" and "/" on
+// Windows.
+extern const char kPathSeparators[];
 
 // The title of the running program.
 const std::string& AfxGetAppTitle();

@@ -89,12 +89,16 @@ private:
     CWnd* SiteWnd(std::size_t index) const;
     void FocusFirstTabStop();
 
+    // The back end's window of a dialog, where the window system's dialog manager runs it.
+    friend class DialogWindow;
+
     const DialogTemplate* m_template = nullptr;
     mutable std::vector<ControlSite> m_sites;
     CMenu m_systemMenu;
     gdi::LOGFONT m_font{};
     bool m_ended = false;
     bool m_focusFirst = true;
+    bool m_systemModal = false;  // the window system's own modal loop runs the dialog
     int m_result = -1;
 };
 

@@ -140,4 +140,22 @@ void CWnd::DefaultMessage(const Message&)
     // Painting, sizing and mouse messages need nothing beyond what the widget does itself.
 }
 
+void CWnd::ScreenToClient(CRect* rect) const
+{
+    if (!rect)
+        return;
+    CPoint topLeft{rect->left, rect->top};
+    ScreenToClient(&topLeft);
+    *rect = CRect{topLeft.x, topLeft.y, topLeft.x + rect->Width(), topLeft.y + rect->Height()};
+}
+
+void CWnd::ClientToScreen(CRect* rect) const
+{
+    if (!rect)
+        return;
+    CPoint topLeft{rect->left, rect->top};
+    ClientToScreen(&topLeft);
+    *rect = CRect{topLeft.x, topLeft.y, topLeft.x + rect->Width(), topLeft.y + rect->Height()};
+}
+
 } // namespace ui

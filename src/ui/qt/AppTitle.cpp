@@ -5,6 +5,8 @@
 
 namespace ui {
 
+const char kPathSeparators[] = "/";
+
 std::string ExecutablePath()
 {
     if (QCoreApplication::instance())

@@ -40,16 +40,6 @@ int CButton::GetCheckOf(const CWnd* wnd)
     return BST_UNCHECKED;
 }
 
-void CButton::SetCheck(int state)
-{
-    SetCheckOf(this, state);
-}
-
-int CButton::GetCheck() const
-{
-    return GetCheckOf(this);
-}
-
 HICON CButton::SetIcon(HICON icon)
 {
     const HICON previous = m_icon;

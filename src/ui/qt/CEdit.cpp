@@ -9,11 +9,6 @@
 
 namespace ui {
 
-void CEdit::SetSel(int start, int end)
-{
-    SetSelOf(this, start, end);
-}
-
 void CEdit::SetSelOf(CWnd* wnd, int start, int end)
 {
     auto* edit = qobject_cast<QLineEdit*>(WidgetOf(wnd));

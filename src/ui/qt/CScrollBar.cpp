@@ -52,12 +52,4 @@ bool CScrollBar::EnableScrollBar(UINT arrows)
     return WidgetOf(*this) != nullptr;
 }
 
-void CScrollBar::HScroll(UINT, UINT)
-{
-}
-
-void CScrollBar::VScroll(UINT, UINT)
-{
-}
-
 } // namespace ui

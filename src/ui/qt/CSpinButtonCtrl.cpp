@@ -27,11 +27,6 @@ void CSpinButtonCtrl::SetRange(int lower, int upper)
         w->SetRange(lower, upper);
 }
 
-void CSpinButtonCtrl::SetRangePacked(std::uint32_t range)
-{
-    SetRange(std::int16_t(std::uint16_t(range >> 16)), std::int16_t(std::uint16_t(range & 0xFFFF)));
-}
-
 void CSpinButtonCtrl::GetRange(int& lower, int& upper) const
 {
     UpDownWidget* w = UpDownOf(WidgetOf(*this));

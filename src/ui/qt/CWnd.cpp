@@ -207,30 +207,12 @@ void CWnd::ScreenToClient(CPoint* point) const
     *point = CPoint{p.x(), p.y()};
 }
 
-void CWnd::ScreenToClient(CRect* rect) const
-{
-    if (!rect)
-        return;
-    CPoint topLeft{rect->left, rect->top};
-    ScreenToClient(&topLeft);
-    *rect = CRect{topLeft.x, topLeft.y, topLeft.x + rect->Width(), topLeft.y + rect->Height()};
-}
-
 void CWnd::ClientToScreen(CPoint* point) const
 {
     if (!point || !m_hWnd)
         return;
     const QPoint p = ToWidget(m_hWnd)->mapToGlobal(QPoint(point->x, point->y) + ClientOrigin(*this));
     *point = CPoint{p.x(), p.y()};
-}
-
-void CWnd::ClientToScreen(CRect* rect) const
-{
-    if (!rect)
-        return;
-    CPoint topLeft{rect->left, rect->top};
-    ClientToScreen(&topLeft);
-    *rect = CRect{topLeft.x, topLeft.y, topLeft.x + rect->Width(), topLeft.y + rect->Height()};
 }
 
 void CWnd::MoveWindow(int x, int y, int width, int height, bool repaint)

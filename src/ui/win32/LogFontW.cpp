@@ -1,0 +1,58 @@
+#include "ui/win32/LogFontW.h"
+
+#include "base/TextUtil.h"
+#include "ui/win32/WideText.h"
+#include "ui/win32/Win32Api.h"
+
+#include <cstring>
+#include <cwchar>
+
+namespace ui {
+
+gdi::LOGFONT FromLogFontW(const LOGFONTW& font)
+{
+    gdi::LOGFONT lf;
+    lf.lfHeight = font.lfHeight;
+    lf.lfWidth = font.lfWidth;
+    lf.lfEscapement = font.lfEscapement;
+    lf.lfOrientation = font.lfOrientation;
+    lf.lfWeight = font.lfWeight;
+    lf.lfItalic = font.lfItalic;
+    lf.lfUnderline = font.lfUnderline;
+    lf.lfStrikeOut = font.lfStrikeOut;
+    lf.lfCharSet = font.lfCharSet;
+    lf.lfOutPrecision = font.lfOutPrecision;
+    lf.lfClipPrecision = font.lfClipPrecision;
+    lf.lfQuality = font.lfQuality;
+    lf.lfPitchAndFamily = font.lfPitchAndFamily;
+    const std::string face = CutAtCharacterBoundary(
+        Narrow(std::wstring_view(font.lfFaceName, wcsnlen(font.lfFaceName, gdi::LF_FACESIZE))),
+        gdi::LF_FACESIZE - 1);
+    std::memcpy(lf.lfFaceName, face.data(), face.size());
+    return lf;
+}
+
+LOGFONTW ToLogFontW(const gdi::LOGFONT& font)
+{
+    LOGFONTW lf{};
+    lf.lfHeight = font.lfHeight;
+    lf.lfWidth = font.lfWidth;
+    lf.lfEscapement = font.lfEscapement;
+    lf.lfOrientation = font.lfOrientation;
+    lf.lfWeight = font.lfWeight;
+    lf.lfItalic = font.lfItalic;
+    lf.lfUnderline = font.lfUnderline;
+    lf.lfStrikeOut = font.lfStrikeOut;
+    lf.lfCharSet = font.lfCharSet;
+    lf.lfOutPrecision = font.lfOutPrecision;
+    lf.lfClipPrecision = font.lfClipPrecision;
+    lf.lfQuality = font.lfQuality;
+    lf.lfPitchAndFamily = font.lfPitchAndFamily;
+    const std::wstring face =
+        Widen(std::string_view(font.lfFaceName, strnlen(font.lfFaceName, gdi::LF_FACESIZE)));
+    // A face of 31 bytes of UTF-8 never needs more than 31 UTF-16 units.
+    wcsncpy(lf.lfFaceName, face.c_str(), gdi::LF_FACESIZE - 1);
+    return lf;
+}
+
+} // namespace ui
