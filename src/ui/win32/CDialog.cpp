@@ -87,10 +87,21 @@ void CDialog::PressEnter()
     DeliverMessage(msg);
 }
 
-void CDialog::TrackSystemMenu()
+void CDialog::TrackSystemMenu(std::optional<CPoint> at)
 {
-    if (GetSafeHwnd())
-        SendMessageW(GetSafeHwnd(), WM_SYSCOMMAND, SC_KEYMENU, ' ');
+    HWND window = GetSafeHwnd();
+    if (!window)
+        return;
+    if (!at) {
+        // As Alt+Space opens it.
+        SendMessageW(window, WM_SYSCOMMAND, SC_KEYMENU, ' ');
+        return;
+    }
+    const UINT command = UINT(TrackPopupMenu(::GetSystemMenu(window, FALSE),
+                                             TPM_RETURNCMD | TPM_RIGHTBUTTON, at->x, at->y, 0,
+                                             window, nullptr));
+    if (command)
+        SendMessageW(window, WM_SYSCOMMAND, command, 0);
 }
 
 void CDialog::DefaultMessage(const Message& msg)

@@ -53,7 +53,7 @@ private:
 
 std::uint32_t DialogStyleOf(std::uint32_t style)
 {
-    std::uint32_t out = WS_POPUP | DS_SETFONT | WS_CLIPCHILDREN;
+    std::uint32_t out = WS_POPUP | DS_SETFONT;
     if (style & DS_MODALFRAME)
         out |= win32::kDsModalframe;
     if (style & WS_CAPTION)
