@@ -68,7 +68,7 @@ private:
     int m_cleanupSlot = -1;  // where the signal clean-up knows m_tempName
     bool m_failed = false;
     bool m_inPlace = false;  // writing straight into a FIFO or device
-    bool m_unnamed = false;  // an O_TMPFILE temporary
+    bool m_unnamed = false;  // an O_TMPFILE temporary; on Windows, one marked for deletion
 };
 
 // Replaces path with exactly these bytes.

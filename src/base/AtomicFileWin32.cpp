@@ -1,7 +1,10 @@
 // Windows: the temporary is a file beside the target, made with CREATE_NEW, flushed with
 // FlushFileBuffers and moved over the target with MoveFileExW (replace, write through).
-// The descriptor fields hold C runtime descriptors of the Win32 handles; the directory
-// descriptor is not used, the clean-up knows the temporary by its whole path.
+// While it is written it is marked for deletion (the disposition of its handle), so that
+// the system removes it when the process ends in any way, killed included; the mark is
+// taken back just before the move. The descriptor fields hold C runtime descriptors of
+// the Win32 handles; the directory descriptor is not used, the clean-up knows the
+// temporary by its whole path.
 #include "base/AtomicFile.h"
 
 #include "base/Paths.h"
@@ -44,6 +47,15 @@ std::string TemporaryName(const std::string& name)
 HANDLE HandleOf(int fd)
 {
     return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
+}
+
+// Whether the file of handle goes when its last handle closes.
+bool MarkForDeletion(HANDLE handle, bool remove)
+{
+    FILE_DISPOSITION_INFO disposition {};
+    disposition.DeleteFile = remove ? TRUE : FALSE;
+    return ::SetFileInformationByHandle(handle, FileDispositionInfo, &disposition,
+                                        sizeof disposition) != 0;
 }
 
 // A C runtime descriptor that owns handle; -1 (and the handle closed) when none is left.
@@ -134,10 +146,12 @@ Status AtomicFile::OpenNamed()
         // Known to the clean-up before it exists. Deleting is shared, so that a Ctrl+C
         // can remove the file while it is being written.
         m_cleanupSlot = TemporaryCleanup::Register(-1, temp);
-        const HANDLE handle = ::CreateFileW(Utf8ToUtf16(temp).c_str(), GENERIC_WRITE,
+        const HANDLE handle = ::CreateFileW(Utf8ToUtf16(temp).c_str(), GENERIC_WRITE | DELETE,
                                             FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                                             FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
+            // Where the file system cannot mark it, the console clean-up alone removes it.
+            m_unnamed = MarkForDeletion(handle, true);
             m_fd = DescriptorOf(handle);
             if (m_fd < 0) {
                 ::DeleteFileW(Utf8ToUtf16(temp).c_str());
@@ -214,6 +228,9 @@ Status AtomicFile::Commit()
         if (error != ERROR_INVALID_FUNCTION && error != ERROR_NOT_SUPPORTED)
             return Fail(FileStep::Replace, ErrnoFromWin32(error));
     }
+    if (m_unnamed && !MarkForDeletion(HandleOf(m_fd), false))
+        return Fail(FileStep::Replace, ErrnoFromWin32(::GetLastError()));
+    m_unnamed = false;
     ::_close(std::exchange(m_fd, -1));
     if (!::MoveFileExW(Utf8ToUtf16(m_tempName).c_str(), Utf8ToUtf16(m_target).c_str(),
                        MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))

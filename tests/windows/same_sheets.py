@@ -43,6 +43,11 @@ CASES = [
                                           "--bold", "--italic"]),
     ("digits", BASE + ["--font", "DejaVu Sans", "--size", "20", "--format", "digits"]),
     ("Cyrillic character set", ["--settings", "cyrillic.ini"]),
+    # Blanks and letters beyond ASCII in every path, in and out, through the command line
+    # as Windows hands it over (UTF-16).
+    ("paths with blanks and non-ASCII letters",
+     ["--settings", "Grüße ä ß/Einstellungen ö.ini", "--palette", "Grüße ä ß/Palette ü.raw",
+      "--out", "Ausgabe ß/Schrift ä.bmp", "--wdl", "Ausgabe ß/Schrift ä.txt"]),
     ("several fonts at once", BASE + ["--font", "DejaVu Sans", "--size", "9,11,13,15,17",
                                       "--jobs", "3"]),
 ]
@@ -52,6 +57,12 @@ def prepare(directory):
     shutil.copy(PALETTE, os.path.join(directory, "letterkiln.raw"))
     with open(os.path.join(directory, "cyrillic.ini"), "w", newline="") as f:
         f.write(CYRILLIC_SETTINGS)
+    inputs = os.path.join(directory, "Grüße ä ß")
+    os.makedirs(inputs)
+    os.makedirs(os.path.join(directory, "Ausgabe ß"))
+    shutil.copy(PALETTE, os.path.join(inputs, "Palette ü.raw"))
+    with open(os.path.join(inputs, "Einstellungen ö.ini"), "w", newline="") as f:
+        f.write(CYRILLIC_SETTINGS.replace("CHARSET=204", "CHARSET=0"))
 
 
 def run(command, directory):
@@ -62,9 +73,11 @@ def run(command, directory):
 
 def files(directory):
     found = {}
-    for name in sorted(os.listdir(directory)):
-        with open(os.path.join(directory, name), "rb") as f:
-            found[name] = f.read()
+    for folder, _, names in os.walk(directory):
+        for name in names:
+            path = os.path.join(folder, name)
+            with open(path, "rb") as f:
+                found[os.path.relpath(path, directory)] = f.read()
     return found
 
 
