@@ -56,9 +56,7 @@ std::string NoMemoryMessage(const SheetLayout& layout)
     return "There is not enough memory to draw a sheet of " + SizeText(layout) + " pixels.";
 }
 
-// Kept apart so that it is compiled for vector code: the loop has no branches and a
-// fixed stride, and maps four or eight pixels a step.
-__attribute__((optimize("tree-vectorize")))
+// Kept apart and free of branches, with a fixed stride.
 void MapPackedPixels(const std::uint8_t* bits, std::size_t count, const std::uint32_t (&key)[4],
                      const std::uint8_t (&value)[4], std::uint8_t* indexes)
 {

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
 #include <cstdint>
 #include <cstring>
@@ -466,29 +467,35 @@ TEST(SheetGenerator, LoadingASheetBackFromAFifoDoesNotBlock)
     ASSERT_EQ(::mkfifo(s.m_strOutputFile.c_str(), 0600), 0);
     for (const bool loadBack : {true, false}) {
         SCOPED_TRACE(loadBack);
-        // A reader drains the FIFO, so that the write itself completes.
+        // The reader end is open before the sheet is written (a non-blocking open returns
+        // at once, writer or not), so that the generator's open for writing finds it; a
+        // thread drains the FIFO, so that the write itself completes. It stops at the end
+        // of the data once the generator is done.
+        const int fd = ::open(s.m_strOutputFile.c_str(), O_RDONLY | O_NONBLOCK);
+        ASSERT_GE(fd, 0);
+        std::atomic<bool> generated = false;
         std::size_t drained = 0;
         std::thread reader([&] {
-            const int fd = ::open(s.m_strOutputFile.c_str(), O_RDONLY);
             char buffer[65536];
-            ssize_t got;
-            while ((got = ::read(fd, buffer, sizeof buffer)) > 0)
-                drained += std::size_t(got);
-            ::close(fd);
+            for (;;) {
+                const ssize_t got = ::read(fd, buffer, sizeof buffer);
+                if (got > 0) {
+                    drained += std::size_t(got);
+                    continue;
+                }
+                // 0: no writer (yet, or any more); -1 (EAGAIN): a writer, nothing written yet.
+                if (got == 0 && generated)
+                    break;
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            }
         });
-        // Opening for writing fails at once while the reader has not opened yet.
         RecordingReporter reporter;
         SheetGenerationHooks hooks;
         hooks.loadBack = loadBack;
-        GenerationResult result;
-        for (int attempt = 0; attempt < 500; ++attempt) {
-            reporter.messages.clear();
-            result = GenerateSheet(s, reporter, hooks);
-            if (result.outcome != GenerationOutcome::BitmapNotSaved)
-                break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-        }
+        const GenerationResult result = GenerateSheet(s, reporter, hooks);
+        generated = true;
         reader.join();
+        ::close(fd);
         EXPECT_GT(drained, 1078u);
         if (loadBack) {
             EXPECT_EQ(result.outcome, GenerationOutcome::BitmapNotLoaded);
