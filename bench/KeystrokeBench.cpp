@@ -12,6 +12,9 @@
 #include "ui/ResourceTable.h"
 #include "ui/qt/QtWindow.h"
 
+#include "support/HeadlessPlatform.h"
+#include "support/PaintCounter.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QTest>
@@ -28,22 +31,6 @@
 #include <unistd.h>
 
 namespace {
-
-constexpr int kPreviewTextId = 1050;
-constexpr int kPreviewId = 1033;
-
-class PaintCounter : public QObject {
-public:
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 // The main dialog started in a scratch directory whose Letterkiln.ini names the shipped
 // palette and DejaVu Sans at the given pixel size, with shadow 2 and outline 2.
@@ -70,13 +57,13 @@ public:
         // On a real display a window paints only once the server has exposed it.
         if (!QTest::qWaitForWindowExposed(ui::WidgetOf(dialog.get())))
             return;
-        ui::CWnd* text = dialog->GetDlgItem(kPreviewTextId);
-        ui::CWnd* preview = dialog->GetDlgItem(kPreviewId);
+        ui::CWnd* text = dialog->GetDlgItem(res::IDC_PREVIEW_TEXT);
+        ui::CWnd* preview = dialog->GetDlgItem(res::IDC_PREVIEW);
         edit = text ? ui::WidgetOf(text) : nullptr;
         previewWidget = preview ? ui::WidgetOf(preview) : nullptr;
         if (!edit || !previewWidget || !dialog->m_pLogFont)
             return;
-        previewWidget->installEventFilter(&paints);
+        paints.Watch(previewWidget);
         edit->setFocus(Qt::OtherFocusReason);
         edit->activateWindow();
         QApplication::processEvents();
@@ -190,8 +177,7 @@ BENCHMARK(BM_PreviewRender)->ArgName("px")->Arg(16)->Arg(48)->Unit(benchmark::kM
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    UseOffscreenPlatformUnlessSet();
     QApplication application(argc, argv);
     ui::RegisterResources(res::ProgramResources());
     benchmark::Initialize(&argc, argv);

@@ -21,15 +21,13 @@
 
 namespace {
 
-constexpr int kPreviewId = 1033;
-
 CFontSheetApp theApp;
 
 void InstallProbe()
 {
     benchprobe::ExitAfterFirstPaint([](const QWidget* widget) {
         const ui::CWnd* wnd = ui::CWnd::FromHandle(ui::ToHandle(widget));
-        return wnd && wnd->GetDlgCtrlID() == kPreviewId;
+        return wnd && wnd->GetDlgCtrlID() == res::IDC_PREVIEW;
     });
 }
 

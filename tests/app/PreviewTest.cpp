@@ -1,6 +1,7 @@
 // The preview control: which commands repaint it, and what it draws.
 
 #include "AppTestSupport.h"
+#include "PaintCounter.h"
 
 #include "sheet/FontChoice.h"
 #include "ui/qt/UpDownWidget.h"
@@ -17,21 +18,6 @@ using namespace res;
 using namespace ui;
 using apptest::MainDialogTest;
 using apptest::TestDesktop;
-
-// Counts the paint events a widget receives.
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget* widget) { widget->installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint)
-            ++count;
-        return false;
-    }
-};
 
 // Ends the colour picker with a button, the selection as it was.
 ScriptedDesktop::ModalAction Pick(int button)

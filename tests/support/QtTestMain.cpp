@@ -10,6 +10,8 @@
 #include "ui/ResourceTable.h"
 #endif
 
+#include "support/HeadlessPlatform.h"
+
 #include <QApplication>
 
 #include <gtest/gtest.h>
@@ -18,8 +20,7 @@
 
 int main(int argc, char** argv)
 {
-    if (!std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    UseOffscreenPlatformUnlessSet();
 #ifdef LK_TEST_SCALE_FACTOR
     // Read once, when the application starts.
     setenv("QT_SCALE_FACTOR", LK_TEST_SCALE_FACTOR, 1);
