@@ -9,17 +9,31 @@ bool IsAsciiAlnum(unsigned char c)
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
-char AsciiLower(char c)
-{
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
-}
-
 bool IsUtf8Continuation(char c)
 {
     return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
 }
 
 } // namespace
+
+std::string AsciiLowerCopy(std::string_view text)
+{
+    std::string lower(text);
+    for (char& c : lower)
+        c = AsciiLower(c);
+    return lower;
+}
+
+bool EqualsIgnoringCase(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    for (std::size_t i = 0; i < a.size(); ++i) {
+        if (AsciiLower(a[i]) != AsciiLower(b[i]))
+            return false;
+    }
+    return true;
+}
 
 bool IsTrimSpace(char c)
 {
@@ -59,12 +73,7 @@ bool HasExtension(std::string_view path, std::string_view ext)
 {
     if (path.size() < ext.size())
         return false;
-    const std::string_view tail = path.substr(path.size() - ext.size());
-    for (std::size_t i = 0; i < ext.size(); ++i) {
-        if (AsciiLower(tail[i]) != AsciiLower(ext[i]))
-            return false;
-    }
-    return true;
+    return EqualsIgnoringCase(path.substr(path.size() - ext.size()), ext);
 }
 
 std::string_view FileNamePart(std::string_view path)

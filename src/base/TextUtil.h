@@ -16,6 +16,16 @@ std::string TrimmedCopy(std::string_view text);
 // Every byte that is not an ASCII letter or digit becomes '_'; the length stays.
 std::string CleanName(std::string_view text);
 
+// ASCII capitals made small; every other byte stays.
+inline char AsciiLower(char c)
+{
+    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+}
+std::string AsciiLowerCopy(std::string_view text);
+
+// Equal, ASCII letter case ignored.
+bool EqualsIgnoringCase(std::string_view a, std::string_view b);
+
 // True when the last ext.size() characters of path equal ext, letter case ignored
 // (ASCII). A path shorter than ext is compared whole, so it never matches.
 bool HasExtension(std::string_view path, std::string_view ext);

@@ -5,39 +5,25 @@
 #include "base/TextUtil.h"
 
 #include <cassert>
-#include <algorithm>
 #include <cerrno>
 #include <iterator>
-#include <cstring>
 #include <limits>
-#include <utility>
-
 
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
 
-// IsTrimSpace, here where the pass over a file can have it inline.
-inline bool IsSpace(char c)
-{
-    return c == ' ' || (c >= '\t' && c <= '\r');
-}
-
 std::string_view Trim(std::string_view text)
 {
-    while (!text.empty() && IsSpace(text.front()))
+    while (!text.empty() && IsTrimSpace(text.front()))
         text.remove_prefix(1);
-    while (!text.empty() && IsSpace(text.back()))
+    while (!text.empty() && IsTrimSpace(text.back()))
         text.remove_suffix(1);
     return text;
 }
 
-bool EqualsIgnoringCase(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && HasExtension(a, b);
-}
-
-// The name of a "[name]" line, or nullopt for any other line.
+// The name of a "[name]" line: up to the first ']', or the end of the line. nullopt for
+// any other line.
 std::optional<std::string_view> SectionName(std::string_view line)
 {
     line = Trim(line);
@@ -68,79 +54,17 @@ std::string_view RawValue(std::string_view line)
     return Trim(line.substr(line.find('=') + 1));
 }
 
-char AsciiLower(char c)
+// FNV-1a over a number and the lower-cased bytes of a name.
+std::uint32_t NameHash(std::uint32_t number, std::string_view name)
 {
-    return (c >= 'A' && c <= 'Z') ? char(c - 'A' + 'a') : c;
+    std::uint32_t hash = (2166136261u ^ number) * 16777619u;
+    for (const char c : name)
+        hash = (hash ^ std::uint8_t(AsciiLower(c))) * 16777619u;
+    return hash;
 }
 
-std::string LowerCopy(std::string_view text)
-{
-    std::string lower(text);
-    for (char& c : lower)
-        c = AsciiLower(c);
-    return lower;
-}
-
-std::uint64_t Mix(std::uint64_t h)
-{
-    h ^= h >> 33;
-    h *= 0xFF51AFD7ED558CCDull;
-    h ^= h >> 33;
-    h *= 0xC4CEB9FE1A85EC53ull;
-    h ^= h >> 33;
-    return h;
-}
-
-// Eight bytes with their ASCII capitals made small, all at once: a byte gets 0x20 added
-// when it is below 0x80 and from 'A' to 'Z'.
-std::uint64_t LowerWord(std::uint64_t w)
-{
-    constexpr std::uint64_t kHigh = 0x8080808080808080ull;
-    const std::uint64_t low7 = w & ~kHigh;
-    const std::uint64_t atLeastA = low7 + 0x3F3F3F3F3F3F3F3Full;  // high bit: byte >= 'A'
-    const std::uint64_t beyondZ = low7 + 0x2525252525252525ull;   // high bit: byte > 'Z'
-    const std::uint64_t upper = ~w & (atLeastA ^ beyondZ) & kHigh;
-    return w | (upper >> 2);
-}
-
-// A hash of the bytes in lower case, so that names equal without regard to case hash
-// alike; eight bytes a step, as names may be long.
-inline std::uint64_t HashLower(std::string_view text, std::uint64_t seed)
-{
-    std::uint64_t hash = seed ^ (text.size() * 0x9E3779B97F4A7C15ull);
-    const char* p = text.data();
-    std::size_t left = text.size();
-    while (left >= 8) {
-        std::uint64_t word;
-        std::memcpy(&word, p, 8);
-        hash = (hash ^ LowerWord(word)) * 0x9FB21C651E98DF25ull;
-        hash ^= hash >> 29;
-        p += 8;
-        left -= 8;
-    }
-    if (left > 0) {
-        std::uint64_t word = 0;
-        std::memcpy(&word, p, left);
-        hash = (hash ^ LowerWord(word)) * 0x9FB21C651E98DF25ull;
-    }
-    return Mix(hash);
-}
-
-std::uint32_t SectionHash(std::string_view name)
-{
-    return std::uint32_t(HashLower(name, 0));
-}
-
-std::uint32_t KeyHash(std::string_view section, std::string_view key)
-{
-    return std::uint32_t(HashLower(key, HashLower(section, 0)));
-}
-
-// White space other than the line feed that ends a line.
-inline bool IsBlankByte(char c)
-{
-    return c == ' ' || c == '\t' || c == '\r' || c == '\v' || c == '\f';
-}
+// Section names hash with a number no section has (numbers are offsets in the text).
+constexpr std::uint32_t kSectionNames = std::numeric_limits<std::uint32_t>::max();
 
 // Larger files are not settings files of ours; they are refused rather than read. Line
 // offsets are kept in 32 bits, which this limit leaves room for.
@@ -167,7 +91,7 @@ Status PrivateProfile::Load()
         return text.Error();
     }
     m_text = std::move(*text);
-    Index();
+    Parse();
     return {};
 }
 
@@ -175,95 +99,62 @@ void PrivateProfile::SetText(std::string_view text)
 {
     assert(text.size() <= kMaxFileBytes);
     m_text.assign(text);
-    Index();
+    Parse();
 }
 
-void PrivateProfile::Index()
+void PrivateProfile::Parse()
 {
+    m_index.assign(std::size_t(1) << kBucketBits, {});
+    m_addedSections.clear();
     m_replaced.clear();
-    m_inserted.clear();
     m_added.clear();
+    m_lastAdded.clear();
     m_addedKeys.clear();
-    m_headers.clear();
-    m_sectionIndex.Clear();
-    m_keyIndex.Clear();
     m_lastLine.reset();
 
     const std::string_view all = m_text;
     m_bom = all.substr(0, kUtf8Bom.size()) == kUtf8Bom;
     m_begin = m_bom ? kUtf8Bom.size() : 0;
-    const std::string_view text = all.substr(m_begin);
 
     // New lines follow the file's own line end; a file without one gets CR LF, the
     // format's native line end.
-    const std::size_t firstLf = text.find('\n');
-    m_lineEnd = (firstLf == std::string_view::npos || (firstLf > 0 && text[firstLf - 1] == '\r'))
+    const std::size_t firstLf = all.find('\n', m_begin);
+    m_lineEnd = (firstLf == std::string_view::npos || (firstLf > m_begin && all[firstLf - 1] == '\r'))
                     ? "\r\n"
                     : "\n";
 
-    // One pass over the bytes. A line is blank (only white space), a header (its first
-    // other character '['), a comment (';'), a key line (an '=' after a first character
-    // that is not '='), or any other text.
-    const char* const data = all.data();
-    const char* const end = data + all.size();
-    const char* p = data + m_begin;
-    std::optional<std::uint64_t> sectionSeed;  // the hash of the current section's name
-    while (p < end) {
-        const char* const lineStart = p;
-        m_lastLine = std::uint32_t(lineStart - data);
-        while (p < end && IsBlankByte(*p))
-            ++p;
-        if (p == end || *p == '\n') {
-            p = p == end ? end : p + 1;
+    // A line is blank (only white space), a header, a key line, or any other text (a
+    // comment, a line without '='). Keys before the first header belong to no section.
+    // Under a header: the hash of its name, and its entry.
+    std::uint32_t sectionHash = 0;
+    std::vector<IndexEntry>* headerBucket = nullptr;
+    std::size_t header = 0;
+    for (std::size_t pos = m_begin; pos < all.size();) {
+        const std::size_t lf = all.find('\n', pos);
+        const std::size_t end = lf == std::string_view::npos ? all.size() : lf;
+        const auto offset = std::uint32_t(pos);
+        const std::string_view line = all.substr(pos, end - pos);
+        pos = lf == std::string_view::npos ? all.size() : lf + 1;
+        m_lastLine = offset;
+        if (Trim(line).empty())
+            continue;
+        if (const auto name = SectionName(line)) {
+            sectionHash = NameHash(kSectionNames, *name);
+            std::vector<IndexEntry>& bucket = m_index[sectionHash >> (32 - kBucketBits)];
+            header = &bucket.emplace_back(IndexEntry{sectionHash, offset, offset}) - bucket.data();
+            headerBucket = &bucket;
             continue;
         }
-        // The line's end and its first '=': short lines byte by byte, the rest of a long
-        // one with memchr.
-        const char* const first = p;
-        const char* eq = nullptr;
-        const char* const limit = first + std::min<std::ptrdiff_t>(end - first, 64);
-        while (p < limit && *p != '\n') {
-            if (*p == '=' && !eq)
-                eq = p;
-            ++p;
-        }
-        if (p == limit && p < end) {
-            const char* const scanned = p;
-            p = static_cast<const char*>(std::memchr(p, '\n', std::size_t(end - p)));
-            if (!p)
-                p = end;
-            if (!eq)
-                eq = static_cast<const char*>(std::memchr(scanned, '=', std::size_t(p - scanned)));
-        }
-        const char* const lineEnd = p;
-        p = p == end ? end : p + 1;
-        const auto offset = std::uint32_t(lineStart - data);
-
-        if (*first == '[') {
-            // As SectionName has it: up to the first ']', or the end of the line.
-            const auto* close = static_cast<const char*>(
-                std::memchr(first + 1, ']', std::size_t(lineEnd - first - 1)));
-            const char* const nameEnd = close ? close : lineEnd;
-            const std::string_view name = Trim(std::string_view(first + 1, std::size_t(nameEnd - first - 1)));
-            assert(name == HeaderName(offset));
-            const auto header = std::uint32_t(m_headers.size());
-            m_headers.push_back({offset, offset});
-            sectionSeed = HashLower(name, 0);
-            m_sectionIndex.Add(std::uint32_t(*sectionSeed), header);
-            continue;
-        }
+        if (!headerBucket)
+            continue;  // before any section
         // Every line that is not blank moves the place where a new key of the section goes.
-        if (!m_headers.empty())
-            m_headers.back().anchor = offset;
-        if (*first == ';' || !eq || eq == first || !sectionSeed)
-            continue;
-        std::string_view key(first, std::size_t(eq - first));
-        while (IsSpace(key.back()))
-            key.remove_suffix(1);
-        m_keyIndex.Add(std::uint32_t(HashLower(key, *sectionSeed)), offset);
+        IndexEntry& headerEntry = (*headerBucket)[header];
+        headerEntry.section = offset;
+        if (const auto key = KeyName(line)) {
+            const std::uint32_t hash = NameHash(sectionHash, *key);
+            m_index[hash >> (32 - kBucketBits)].push_back({hash, offset, headerEntry.offset});
+        }
     }
-    m_sectionIndex.Seal();
-    m_keyIndex.Seal();
 }
 
 std::string_view PrivateProfile::FileLineAt(std::uint32_t offset) const
@@ -276,95 +167,69 @@ std::string_view PrivateProfile::FileLineAt(std::uint32_t offset) const
     return line;
 }
 
-std::string_view PrivateProfile::HeaderName(std::uint32_t offset) const
+std::string_view PrivateProfile::CurrentFileLine(std::uint32_t offset) const
 {
-    return *SectionName(FileLineAt(offset));
+    if (const auto it = m_replaced.find(offset); it != m_replaced.end())
+        return it->second;
+    return FileLineAt(offset);
 }
 
-std::string_view PrivateProfile::LineText(const Location& location) const
-{
-    switch (location.kind) {
-    case Location::FileLine:
-        if (const auto it = m_replaced.find(location.at); it != m_replaced.end())
-            return it->second;
-        return FileLineAt(location.at);
-    case Location::Inserted:
-        return m_inserted.at(location.at)[location.index];
-    case Location::AddedSection:
-        return m_added[location.at].lines[location.index];
-    }
-    return {};
-}
-
-std::string& PrivateProfile::EditableLine(const Location& location)
-{
-    switch (location.kind) {
-    case Location::FileLine: {
-        const auto it = m_replaced.find(location.at);
-        if (it != m_replaced.end())
-            return it->second;
-        return m_replaced.emplace(location.at, std::string(FileLineAt(location.at))).first->second;
-    }
-    case Location::Inserted:
-        return m_inserted.at(location.at)[location.index];
-    case Location::AddedSection:
-        break;
-    }
-    return m_added[location.at].lines[location.index];
-}
-
-std::optional<PrivateProfile::SectionRef> PrivateProfile::FindSection(std::string_view section) const
+std::optional<PrivateProfile::Section> PrivateProfile::FindSection(std::string_view section) const
 {
     // The first header of the file with that name, else a section added at its end.
-    const auto header = m_sectionIndex.FindFirst(SectionHash(section), [&](std::uint32_t h) {
-        return EqualsIgnoringCase(HeaderName(m_headers[h].offset), section);
-    });
-    if (header)
-        return SectionRef(*header);
-    for (std::size_t i = 0; i < m_added.size(); ++i) {
-        if (EqualsIgnoringCase(m_added[i].name, section))
-            return -1 - SectionRef(i);
+    const std::uint32_t hash = NameHash(kSectionNames, section);
+    for (const IndexEntry& entry : Bucket(hash)) {
+        if (entry.hash != hash)
+            continue;
+        const auto name = SectionName(FileLineAt(entry.offset));
+        if (name && EqualsIgnoringCase(*name, section))
+            return Section{entry.offset, entry.section};
+    }
+    if (const auto added = m_addedSections.find(AsciiLowerCopy(section)); added != m_addedSections.end())
+        return added->second;
+    return std::nullopt;
+}
+
+std::optional<std::uint32_t> PrivateProfile::FindFileKey(std::string_view section,
+                                                         std::string_view key) const
+{
+    // A section named twice is read as one: the first such key in file order counts, in
+    // any run of lines under a header of that name.
+    const std::uint32_t hash = NameHash(NameHash(kSectionNames, section), key);
+    for (const IndexEntry& entry : Bucket(hash)) {
+        if (entry.hash != hash)
+            continue;
+        const auto name = KeyName(FileLineAt(entry.offset));
+        if (!name || !EqualsIgnoringCase(*name, key))
+            continue;
+        const auto above = SectionName(FileLineAt(entry.section));
+        if (above && EqualsIgnoringCase(*above, section))
+            return entry.offset;
     }
     return std::nullopt;
 }
 
-std::optional<PrivateProfile::Location> PrivateProfile::FindKey(SectionRef ref,
-                                                               std::string_view section,
-                                                               std::string_view key) const
+std::optional<std::string_view> PrivateProfile::KeyLine(std::string_view section,
+                                                        std::string_view key) const
 {
-    // A section named twice is read as one: the first such key in file order counts, in
-    // any run of lines under a header of that name. Keys of the file come before any key
-    // added to its section.
-    if (ref >= 0) {
-        const auto offset = m_keyIndex.FindFirst(KeyHash(section, key), [&](std::uint32_t at) {
-            const auto name = KeyName(FileLineAt(at));
-            if (!name || !EqualsIgnoringCase(*name, key))
-                return false;
-            // The header above the line names its section.
-            const auto above = std::upper_bound(m_headers.begin(), m_headers.end(), at,
-                                                [](std::uint32_t o, const Header& h) { return o < h.offset; });
-            return above != m_headers.begin() &&
-                   EqualsIgnoringCase(HeaderName(std::prev(above)->offset), section);
-        });
-        if (offset)
-            return Location{Location::FileLine, *offset, 0};
-    }
-    if (const auto it = m_addedKeys.find({ref, LowerCopy(key)}); it != m_addedKeys.end())
-        return it->second;
+    // Keys of the file come before any key added to its section.
+    const auto found = FindSection(section);
+    if (!found)
+        return std::nullopt;
+    if (const auto offset = FindFileKey(section, key))
+        return CurrentFileLine(*offset);
+    if (const auto line = m_addedKeys.find({found->id, AsciiLowerCopy(key)}); line != m_addedKeys.end())
+        return *line->second;
     return std::nullopt;
 }
 
 std::optional<std::string> PrivateProfile::GetValue(std::string_view section,
                                                     std::string_view key) const
 {
-    const auto sectionRef = FindSection(section);
-    if (!sectionRef)
+    const auto line = KeyLine(section, key);
+    if (!line)
         return std::nullopt;
-    const auto keyLine = FindKey(*sectionRef, section, key);
-    if (!keyLine)
-        return std::nullopt;
-
-    std::string_view value = RawValue(LineText(*keyLine));
+    std::string_view value = RawValue(*line);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
@@ -390,13 +255,31 @@ std::int32_t PrivateProfile::GetInt(std::string_view section, std::string_view k
 
 bool PrivateProfile::LastLineIsBlank() const
 {
-    if (!m_added.empty())
-        return Trim(m_added.back().lines.back()).empty();
+    if (const auto end = m_added.find(EndOffset()); end != m_added.end() && !end->second.empty())
+        return Trim(end->second.back()).empty();
     if (!m_lastLine)
         return true;  // no line at all
-    if (const auto it = m_inserted.find(*m_lastLine); it != m_inserted.end() && !it->second.empty())
+    if (const auto it = m_added.find(*m_lastLine); it != m_added.end() && !it->second.empty())
         return Trim(it->second.back()).empty();
-    return Trim(LineText({Location::FileLine, *m_lastLine, 0})).empty();
+    return Trim(CurrentFileLine(*m_lastLine)).empty();
+}
+
+void PrivateProfile::AddKey(std::uint32_t section, AddedLines::iterator line)
+{
+    if (const auto name = KeyName(*line))
+        m_addedKeys.try_emplace({section, AsciiLowerCopy(*name)}, line);
+}
+
+void PrivateProfile::AddLine(const Section& section, std::string line)
+{
+    // After the section's last line that is not blank, so that a blank line before the
+    // next section stays where it is; after the lines added there before.
+    AddedLines& lines = m_added[section.anchor];
+    const auto last = m_lastAdded.find(section.id);
+    const auto at = lines.insert(last == m_lastAdded.end() ? lines.end() : std::next(last->second),
+                                 std::move(line));
+    m_lastAdded[section.id] = at;
+    AddKey(section.id, at);
 }
 
 void PrivateProfile::WriteString(std::string_view section, std::string_view key,
@@ -406,41 +289,35 @@ void PrivateProfile::WriteString(std::string_view section, std::string_view key,
     value = value.substr(0, value.find_first_of("\r\n"));
     std::string line = std::string(key) + "=" + std::string(value);
 
-    const auto sectionRef = FindSection(section);
-    if (!sectionRef) {
-        AddedSectionLines added;
-        added.lines.push_back("[" + std::string(section) + "]");
-        added.name = std::string(*SectionName(added.lines.front()));
-        added.blankBefore = !LastLineIsBlank();
-        added.lines.push_back(std::move(line));
-        m_added.push_back(std::move(added));
-        const std::size_t index = m_added.size() - 1;
-        if (const auto name = KeyName(m_added.back().lines.back()))
-            m_addedKeys.emplace(std::pair{-1 - SectionRef(index), LowerCopy(*name)},
-                                Location{Location::AddedSection, std::uint32_t(index), 1});
+    const auto found = FindSection(section);
+    if (!found) {
+        // A new section at the end, after a blank line. It is found by the name its header
+        // line gives it, as a later read of the text finds it.
+        AddedLines& end = m_added[EndOffset()];
+        if (!LastLineIsBlank())
+            end.emplace_back();
+        const auto header = end.insert(end.end(), "[" + std::string(section) + "]");
+        const auto keyLine = end.insert(end.end(), std::move(line));
+        const std::string_view name = *SectionName(*header);
+        std::optional<Section> named = FindSection(name);
+        if (!named) {
+            named = Section{EndOffset() + 1 + std::uint32_t(m_addedSections.size()), EndOffset()};
+            m_addedSections.emplace(AsciiLowerCopy(name), *named);
+            m_lastAdded[named->id] = keyLine;
+        }
+        AddKey(named->id, keyLine);
         return;
     }
-    if (const auto keyLine = FindKey(*sectionRef, section, key)) {
-        std::string& existing = EditableLine(*keyLine);
-        const std::string existingKey(*KeyName(existing));
-        existing = existingKey + "=" + std::string(value);
+    if (const auto offset = FindFileKey(section, key)) {
+        m_replaced[*offset] = std::string(*KeyName(CurrentFileLine(*offset))) + "=" + std::string(value);
         return;
     }
-    // After the section's last line that is not blank, so that a blank line before the
-    // next section stays where it is.
-    Location location;
-    if (*sectionRef >= 0) {
-        const std::uint32_t anchor = m_headers[std::size_t(*sectionRef)].anchor;
-        std::vector<std::string>& lines = m_inserted[anchor];
-        lines.push_back(std::move(line));
-        location = {Location::Inserted, anchor, std::uint32_t(lines.size() - 1)};
-    } else {
-        const auto index = std::uint32_t(-1 - *sectionRef);
-        m_added[index].lines.push_back(std::move(line));
-        location = {Location::AddedSection, index, std::uint32_t(m_added[index].lines.size() - 1)};
+    if (const auto added = m_addedKeys.find({found->id, AsciiLowerCopy(key)}); added != m_addedKeys.end()) {
+        std::string& existing = *added->second;
+        existing = std::string(*KeyName(existing)) + "=" + std::string(value);
+        return;
     }
-    if (const auto name = KeyName(LineText(location)))
-        m_addedKeys.emplace(std::pair{*sectionRef, LowerCopy(*name)}, location);
+    AddLine(*found, std::move(line));
 }
 
 void PrivateProfile::WriteInt(std::string_view section, std::string_view key, std::int64_t value)
@@ -451,42 +328,36 @@ void PrivateProfile::WriteInt(std::string_view section, std::string_view key, st
 std::string PrivateProfile::Text() const
 {
     std::string text;
-    text.reserve(m_text.size() + 64 * (m_replaced.size() + m_inserted.size() + m_added.size() + 1));
+    text.reserve(m_text.size() + 64 * (m_replaced.size() + m_addedKeys.size() + 1));
     if (m_bom)
         text += kUtf8Bom;
     auto addLine = [&](std::string_view line) {
         text += line;
         text += m_lineEnd;
     };
-    // The edits are ordered by offset, as the lines are: one merge walk.
+    // The changes are ordered by offset, as the lines are: one merge walk.
     auto replaced = m_replaced.begin();
-    auto inserted = m_inserted.begin();
+    auto added = m_added.begin();
     const std::string_view all = m_text;
-    std::size_t pos = m_begin;
-    while (pos < all.size()) {
+    for (std::size_t pos = m_begin; pos < all.size();) {
         const std::size_t lf = all.find('\n', pos);
-        const std::size_t end = lf == std::string_view::npos ? all.size() : lf;
         const auto offset = std::uint32_t(pos);
         if (replaced != m_replaced.end() && replaced->first == offset) {
             addLine(replaced->second);
             ++replaced;
         } else {
-            std::string_view line = all.substr(pos, end - pos);
-            if (!line.empty() && line.back() == '\r')
-                line.remove_suffix(1);
-            addLine(line);
+            addLine(FileLineAt(offset));
         }
-        if (inserted != m_inserted.end() && inserted->first == offset) {
-            for (const std::string& line : inserted->second)
+        if (added != m_added.end() && added->first == offset) {
+            for (const std::string& line : added->second)
                 addLine(line);
-            ++inserted;
+            ++added;
         }
         pos = lf == std::string_view::npos ? all.size() : lf + 1;
     }
-    for (const AddedSectionLines& added : m_added) {
-        if (added.blankBefore)
-            text += m_lineEnd;
-        for (const std::string& line : added.lines)
+    // What follows the last line.
+    if (added != m_added.end() && added->first == EndOffset()) {
+        for (const std::string& line : added->second)
             addLine(line);
     }
     return text;

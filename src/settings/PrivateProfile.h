@@ -3,22 +3,23 @@
 // names compare without regard to ASCII letter case; values are read trimmed of blanks
 // and of one pair of matching surrounding quotes. The file is read once into memory,
 // changed there, and written back as a whole by Save(); lines the program does not touch
-// (comments, other sections, unknown keys) are kept as they stand. Reading makes one pass
-// over the file and keeps its bytes and an index of eight bytes for each header and key
+// (comments, other sections, unknown keys) are kept as they stand. Reading parses the
+// file once: its bytes are kept, with an index of twelve bytes for each header and key
 // line, so that a file of any shape up to the size limit (256 MB) loads in one pass and
 // in a small multiple of its size.
 // Key and section names written are plain names: no '=', no line break, no blanks
 // around them, not starting with '[' or ';'.
 
 #include "base/Result.h"
-#include "settings/HashBuckets.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <list>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class PrivateProfile {
@@ -27,6 +28,11 @@ public:
     static constexpr std::size_t kMaxValueLength = 4095;
 
     explicit PrivateProfile(std::string path);
+    // Moved, not copied: the record of added lines points into the lines themselves.
+    PrivateProfile(const PrivateProfile&) = delete;
+    PrivateProfile& operator=(const PrivateProfile&) = delete;
+    PrivateProfile(PrivateProfile&&) = default;
+    PrivateProfile& operator=(PrivateProfile&&) = default;
 
     // Reads the file. A missing file reads as empty and is not an error; a failure when
     // the file exists but cannot be read (then Save() refuses, so nothing of it is lost).
@@ -61,37 +67,37 @@ public:
     static std::int32_t ParseInt(std::string_view text);
 
 private:
-    // Where a key line stands: a line of the file as read (by its first byte), a line
-    // added after such a line, or a line of a section added at the end.
-    struct Location {
-        enum Kind : std::uint8_t { FileLine, Inserted, AddedSection } kind = FileLine;
-        std::uint32_t at = 0;     // FileLine: the line's offset; Inserted: its anchor's offset;
-                                  // AddedSection: the section's index in m_added
-        std::uint32_t index = 0;  // Inserted, AddedSection: the line's index there
-    };
-    // A header line of the file, and the last line that is not blank in the run of lines
-    // it starts (where a new key of its section goes).
-    struct Header {
-        std::uint32_t offset = 0;
+    // Lines added to the file's, after one of its lines (by the line's offset; the size of
+    // the text stands for after the last line). A list, so that each line keeps its place
+    // as others are added.
+    using AddedLines = std::list<std::string>;
+
+    // A section: its number (the offset of the first header of its name, or for a section
+    // added at the end a number past the text) and the file line that new keys of the
+    // section follow (the last line that is not blank in the run of lines that first
+    // header starts; for a section added at the end, the end).
+    struct Section {
+        std::uint32_t id = 0;
         std::uint32_t anchor = 0;
     };
-    struct AddedSectionLines {
-        std::string name;  // as its header line names it, compared without letter case
-        bool blankBefore = false;
-        std::vector<std::string> lines;  // the header line first
+    // A header or key line of the file, under the hash of its lower-cased name (a key's
+    // with its section's name). A hash only names a line once the line is compared.
+    struct IndexEntry {
+        std::uint32_t hash = 0;
+        std::uint32_t offset = 0;
+        std::uint32_t section = 0;  // a header's: its anchor; a key's: the header above it
     };
-    // A section: the index in m_headers of its first header (>= 0), or -1 - its index in
-    // m_added.
-    using SectionRef = std::int64_t;
 
-    void Index();
+    void Parse();
+    std::uint32_t EndOffset() const { return std::uint32_t(m_text.size()); }
     std::string_view FileLineAt(std::uint32_t offset) const;
-    std::string_view HeaderName(std::uint32_t header) const;
-    std::string_view LineText(const Location& location) const;
-    std::string& EditableLine(const Location& location);
-    std::optional<SectionRef> FindSection(std::string_view section) const;
-    std::optional<Location> FindKey(SectionRef ref, std::string_view section,
-                                    std::string_view key) const;
+    std::string_view CurrentFileLine(std::uint32_t offset) const;
+    std::optional<Section> FindSection(std::string_view section) const;
+    std::optional<std::uint32_t> FindFileKey(std::string_view section, std::string_view key) const;
+    std::optional<std::string_view> KeyLine(std::string_view section, std::string_view key) const;
+    // Adds a line after the section's last line and records a key it holds.
+    void AddLine(const Section& section, std::string line);
+    void AddKey(std::uint32_t section, AddedLines::iterator line);
     bool LastLineIsBlank() const;
 
     std::string m_path;
@@ -101,17 +107,20 @@ private:
     std::string m_lineEnd = "\r\n";
     bool m_bom = false;
     std::optional<Failure> m_loadFailure;
-
-    // The index, made in one pass: the header lines in file order, and every header and
-    // key line under the hash of its lower-case name (a key's with its section's name).
-    std::vector<Header> m_headers;
-    HashBuckets m_sectionIndex;  // value: index in m_headers
-    HashBuckets m_keyIndex;      // value: the key line's offset
     std::optional<std::uint32_t> m_lastLine;  // offset of the file's last line
 
+    // The index: the entries in a fixed number of buckets by the top bits of their hash,
+    // each bucket in file order. A few large buckets rather than many small ones: filling
+    // them writes to few places, and a look-up reads one bucket in order.
+    static constexpr int kBucketBits = 10;
+    std::vector<std::vector<IndexEntry>> m_index;
+    const std::vector<IndexEntry>& Bucket(std::uint32_t hash) const { return m_index[hash >> (32 - kBucketBits)]; }
+
     // Changes since the file was read.
-    std::map<std::uint32_t, std::string> m_replaced;               // file line -> new text
-    std::map<std::uint32_t, std::vector<std::string>> m_inserted;  // after a file line
-    std::vector<AddedSectionLines> m_added;
-    std::map<std::pair<SectionRef, std::string>, Location> m_addedKeys;  // lower-case key
+    std::map<std::uint32_t, std::string> m_replaced;  // file line -> its new text
+    std::map<std::uint32_t, AddedLines> m_added;      // file line -> the lines after it
+    std::map<std::string, Section> m_addedSections;             // by lower-cased name
+    std::map<std::uint32_t, AddedLines::iterator> m_lastAdded;  // section -> its last added line
+    // Keys added to a section, by the section and the lower-cased key: the line.
+    std::map<std::pair<std::uint32_t, std::string>, AddedLines::iterator> m_addedKeys;
 };
