@@ -8,6 +8,7 @@
 #include "res/Resources.h"
 #include "sheet/FontSheetSettings.h"
 
+#include <QPushButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -125,6 +126,30 @@ TEST_F(ColorPickerTest, GridShowsEveryEntryAndRingsTheSelectedOne)
         // A 2-pixel ring around a 15-pixel cell, or none.
         EXPECT_EQ(red, index >= 0 ? 19 * 19 - 15 * 15 : 0) << "index " << index;
     }
+}
+
+// What the picker shows once open: its buttons, OK the default, its label and the grid.
+TEST_F(ColorPickerTest, OpensWithItsButtonsLabelAndGrid)
+{
+    CColorPickerDlg picker(nullptr, 0);
+    uitest::Open(picker);
+    const struct {
+        int id;
+        const char* text;
+    } seen[] = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}, {res::IDC_PICKER_LABEL, "Palette:"},
+                {res::IDC_PICKER_GRID, ""}};
+    for (const auto& s : seen) {
+        SCOPED_TRACE(s.id);
+        CWnd* item = picker.GetDlgItem(s.id);
+        ASSERT_NE(item, nullptr);
+        EXPECT_EQ(item->GetWindowText(), s.text);
+        EXPECT_TRUE(item->IsWindowEnabled());
+        EXPECT_TRUE(item->GetSafeWidget()->isVisible());
+    }
+    const auto* ok = qobject_cast<const QPushButton*>(uitest::Widget(picker, IDOK));
+    ASSERT_NE(ok, nullptr);
+    EXPECT_TRUE(ok->isDefault());
+    picker.EndDialog(IDCANCEL);
 }
 
 TEST_F(ColorPickerTest, GridWithoutOwnerDrawsNothing)

@@ -1,6 +1,6 @@
 // What holds for every dialog template: found by id, controls inside their dialog with
-// unique ids, one default button, no overlaps; the controls of the colour picker and the
-// sheet viewer, which lay themselves out from them.
+// unique ids, one default button, no overlaps. What the colour picker and the sheet viewer
+// show once open is tested with the running dialogs (tests/picker, tests/viewer).
 
 #include "TemplateTestSupport.h"
 
@@ -99,30 +99,6 @@ TEST(DialogTemplates, ControlsDoNotOverlapOrStraddleFrames)
             }
         }
     }
-}
-
-// The colour picker's and the sheet viewer's controls, in template order.
-constexpr ControlTemplate kColorPickerControls[] = {
-    {1, ControlKind::PushButton, "OK", 152, 7, 50, 14, ui::BS_DEFPUSHBUTTON | ui::WS_TABSTOP},
-    {2, ControlKind::PushButton, "Cancel", 152, 24, 50, 14, ui::WS_TABSTOP},
-    {1039, ControlKind::Label, "Palette:", 7, 7, 24, 8, ui::WS_GROUP},
-    {1038, ControlKind::Static, "", 7, 18, 140, 131,
-     ui::WS_BORDER | ui::SS_SUNKEN | ui::SS_NOTIFY | ui::WS_GROUP},
-};
-constexpr ControlTemplate kSheetViewerControls[] = {
-    {1, ControlKind::PushButton, "OK", 343, 7, 50, 14, ui::BS_DEFPUSHBUTTON | ui::WS_TABSTOP},
-    {1031, ControlKind::VScrollBar, "", 328, 7, 10, 251, 0},
-    {1032, ControlKind::HScrollBar, "", 7, 259, 321, 11, 0},
-};
-
-TEST(DialogTemplates, PickerAndViewerControlsMatchTheirTables)
-{
-    {
-        SCOPED_TRACE("colour picker");
-        ExpectControls(Template(res::IDD_COLOR_PICKER), kColorPickerControls);
-    }
-    SCOPED_TRACE("sheet viewer");
-    ExpectControls(Template(res::IDD_SHEET_VIEWER), kSheetViewerControls);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
-// The main dialog template (102): its controls, labels and banner, Tab order, radio group,
-// up-downs, groups and rows.
+// The main dialog template (102): its banner, Tab order, radio group, up-downs, groups and
+// rows. What each control shows once the dialog runs is tested with the running dialog
+// (tests/app/StartUpViewTest.cpp).
 
 #include "TemplateTestSupport.h"
 
@@ -13,99 +14,10 @@ namespace {
 
 using namespace restest;
 
-// Every addressed control of the main dialog with its kind, text and the states the template
-// gives it before any rule runs.
-TEST(MainDialogTemplate, ControlsHaveTheirKindTextAndInitialState)
-{
-    enum State : std::uint32_t { E = 0, D = ui::WS_DISABLED, H = ui::WS_HIDDEN };
-    enum Edit : std::uint32_t { RW = 0, RO = ui::ES_READONLY };
-    struct Case {
-        int id;
-        ControlKind kind;
-        const char* text;
-        std::uint32_t state;
-        std::uint32_t readOnly = RW;
-    };
-    using K = ControlKind;
-    const Case cases[] = {
-        {1000, K::PushButton, "( * ) Choose...", E},
-        {1001, K::CheckBox, "Fixed Width Fonts Only", E},
-        {1002, K::Edit, "", E, RO},
-        {1005, K::Edit, "", E, RO},
-        {1003, K::CheckBox, "", D},
-        {1006, K::CheckBox, "", D},
-        {1012, K::Edit, "", E, RO},
-        {1013, K::PushButton, "...", E},
-        {1036, K::Label, "Foreground:", D},
-        {1026, K::Static, "", E},
-        {1014, K::PushButton, "...", D},
-        {1037, K::Label, "Background:", D},
-        {1027, K::Static, "", E},
-        {1015, K::PushButton, "...", D},
-        {1035, K::GroupBox, "Shadow", D},
-        {1019, K::CheckBox, "Shadow?", D},
-        {1030, K::Label, "Color:", D},
-        {1031, K::Static, "", E},
-        {1018, K::PushButton, "...", D},
-        {1038, K::Label, "Size:", D},
-        {1040, K::Edit, "", D, RO},
-        {1044, K::UpDown, "", E},
-        {1034, K::GroupBox, "Outline", D},
-        {1017, K::CheckBox, "Outline?", D},
-        {1029, K::Label, "Color:", D},
-        {1028, K::Static, "", E},
-        {1016, K::PushButton, "...", D},
-        {1039, K::Label, "Size:", D},
-        {1041, K::Edit, "", D, RO},
-        {1045, K::UpDown, "", E},
-        {1049, K::Label, "Space Between Characters:", D},
-        {1047, K::Edit, "", D},
-        {1048, K::UpDown, "", D},
-        {1050, K::Edit, "", E},
-        {1033, K::Static, "", E},
-        {1010, K::Edit, "", E, RO},
-        {1011, K::PushButton, "...", E},
-        {1022, K::CheckBox, "Generate WDL for Font?", E},
-        {1025, K::Label, "WDL File:", E},
-        {1023, K::Edit, "", E, RO},
-        {1024, K::PushButton, "...", E},
-        {1042, K::Edit, "", E},
-        {1007, K::RadioButton, "128 Characters", E},
-        {1052, K::RadioButton, "256 Characters", E},
-        {1008, K::RadioButton, "11 Digit", H},
-        {1020, K::PushButton, "Generate", E},
-        {1032, K::PushButton, "About...", E},
-        {ui::IDCANCEL, K::PushButton, "Done", E},
-    };
-    const DialogTemplate& dlg = Template(res::IDD_FONTSHEET_DIALOG);
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.id);
-        const ControlTemplate& ctl = Control(dlg, c.id);
-        EXPECT_EQ(ctl.kind, c.kind);
-        EXPECT_STREQ(ctl.text, c.text);
-        EXPECT_EQ(ctl.style & (ui::WS_DISABLED | ui::WS_HIDDEN), c.state);
-        EXPECT_EQ(ctl.style & ui::ES_READONLY, c.readOnly);
-    }
-    // Nothing else carries an id of its own.
-    for (const ControlTemplate& ctl : dlg.controls) {
-        if (ctl.id == ui::IDC_STATIC)
-            continue;
-        EXPECT_TRUE(std::any_of(std::begin(cases), std::end(cases), [&](const Case& c) { return c.id == ctl.id; }))
-            << Name(ctl);
-    }
-}
-
-TEST(MainDialogTemplate, UnaddressedLabelsFramesAndBanner)
+// The banner is the one picture, at the top left; the preview and the swatches are sunken.
+TEST(MainDialogTemplate, BannerAndSunkenControls)
 {
     const DialogTemplate& dlg = Template(res::IDD_FONTSHEET_DIALOG);
-    for (const char* text : {"Name:", "Size:", "Bold", "Italic", "( * ) Palette:", "Font Preview:",
-                             "( * ) Output File:", "Preview:"}) {
-        const ControlTemplate& c = ControlByText(dlg, ControlKind::Label, text);
-        EXPECT_EQ(c.style & (ui::WS_DISABLED | ui::WS_HIDDEN), 0u) << text;
-    }
-    for (const char* text : {"Font", "Properties", "Generation", "WDL", "A4 Format"})
-        EXPECT_EQ(ControlByText(dlg, ControlKind::GroupBox, text).style & ui::WS_DISABLED, 0u) << text;
-
     std::vector<const ControlTemplate*> bitmaps;
     for (const ControlTemplate& c : dlg.controls)
         if (c.kind == ControlKind::Bitmap)

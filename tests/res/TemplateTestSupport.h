@@ -7,7 +7,6 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
-#include <span>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -72,23 +71,6 @@ inline bool Overlap(const ControlTemplate& a, const ControlTemplate& b)
 inline std::string Name(const ControlTemplate& c)
 {
     return std::to_string(c.id) + " \"" + c.text + '"';
-}
-
-// The template's controls are exactly these, in this order: id, kind, text, rectangle
-// and style (the picture resource is not compared).
-inline void ExpectControls(const DialogTemplate& dlg, std::span<const ControlTemplate> expected)
-{
-    ASSERT_EQ(dlg.controls.size(), expected.size());
-    for (std::size_t i = 0; i < expected.size(); ++i) {
-        const ControlTemplate& c = expected[i];
-        const ControlTemplate& ctl = dlg.controls[i];
-        SCOPED_TRACE(c.id);
-        EXPECT_EQ(ctl.id, c.id);
-        EXPECT_EQ(ctl.kind, c.kind);
-        EXPECT_STREQ(ctl.text, c.text);
-        EXPECT_EQ((std::vector<int>{ctl.x, ctl.y, ctl.cx, ctl.cy}), (std::vector<int>{c.x, c.y, c.cx, c.cy}));
-        EXPECT_EQ(ctl.style, c.style);
-    }
 }
 
 } // namespace restest

@@ -13,6 +13,7 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QImage>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QStyle>
@@ -136,6 +137,23 @@ protected:
     uitest::TestDesktop desktop;
     const TemplateSizes sizes = SizesOfTemplate();
 };
+
+// What the viewer shows once open on a sheet it fits: OK, the default, and its two bars.
+TEST_F(SheetViewerTest, OpensWithItsOkButtonAndScrollBars)
+{
+    const std::unique_ptr<gdi::Surface> bitmap = PatternBitmap(100, 60);
+    RunViewer(bitmap.get(), [&](CSheetViewerDlg& v) {
+        CWnd* ok = v.GetDlgItem(IDOK);
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->GetWindowText(), "OK");
+        EXPECT_TRUE(ok->IsWindowEnabled());
+        const auto* button = qobject_cast<const QPushButton*>(ok->GetSafeWidget());
+        ASSERT_NE(button, nullptr);
+        EXPECT_TRUE(button->isDefault());
+        for (int bar : {res::IDC_VIEWER_VSCROLL, res::IDC_VIEWER_HSCROLL})
+            EXPECT_NE(qobject_cast<const QScrollBar*>(uitest::Widget(v, bar)), nullptr) << bar;
+    });
+}
 
 TEST_F(SheetViewerTest, LayoutFollowsTheBitmapAndTheScreen)
 {
