@@ -35,11 +35,6 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b)
     return true;
 }
 
-bool IsTrimSpace(char c)
-{
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-}
-
 void TrimWhiteSpace(std::string& text)
 {
     std::size_t end = text.size();

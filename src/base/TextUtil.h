@@ -7,7 +7,10 @@
 #include <string_view>
 
 // Space, tab, line feed, vertical tab, form feed, carriage return.
-bool IsTrimSpace(char c);
+inline bool IsTrimSpace(char c)
+{
+    return c == ' ' || (c >= '\t' && c <= '\r');
+}
 
 // Removes white space from the end and then from the start, in place.
 void TrimWhiteSpace(std::string& text);

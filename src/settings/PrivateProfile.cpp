@@ -133,10 +133,10 @@ void PrivateProfile::Parse()
         const std::size_t lf = all.find('\n', pos);
         const std::size_t end = lf == std::string_view::npos ? all.size() : lf;
         const auto offset = std::uint32_t(pos);
-        const std::string_view line = all.substr(pos, end - pos);
+        const std::string_view line = Trim(all.substr(pos, end - pos));
         pos = lf == std::string_view::npos ? all.size() : lf + 1;
         m_lastLine = offset;
-        if (Trim(line).empty())
+        if (line.empty())
             continue;
         if (const auto name = SectionName(line)) {
             sectionHash = NameHash(kSectionNames, *name);

@@ -90,10 +90,10 @@ TEST_F(MainDialogTest, AFirstStartShowsEachControlWithItsTextAndState)
         ASSERT_NE(item, nullptr);
         if (s.text)
             EXPECT_EQ(item->GetWindowText(), *s.text);
-        EXPECT_EQ(item->GetSafeWidget()->isVisible(), s.shown != Hidden);
+        EXPECT_EQ(ui::WidgetOf(item)->isVisible(), s.shown != Hidden);
         if (s.shown != Hidden)
             EXPECT_EQ(item->IsWindowEnabled(), s.shown == Active);
-        const auto* edit = qobject_cast<const QLineEdit*>(item->GetSafeWidget());
+        const auto* edit = qobject_cast<const QLineEdit*>(ui::WidgetOf(item));
         EXPECT_EQ(edit != nullptr, s.field != NotAField);
         if (edit)
             EXPECT_EQ(edit->isReadOnly(), s.field == ReadOnly);

@@ -144,7 +144,7 @@ TEST_F(ColorPickerTest, OpensWithItsButtonsLabelAndGrid)
         ASSERT_NE(item, nullptr);
         EXPECT_EQ(item->GetWindowText(), s.text);
         EXPECT_TRUE(item->IsWindowEnabled());
-        EXPECT_TRUE(item->GetSafeWidget()->isVisible());
+        EXPECT_TRUE(ui::WidgetOf(item)->isVisible());
     }
     const auto* ok = qobject_cast<const QPushButton*>(uitest::Widget(picker, IDOK));
     ASSERT_NE(ok, nullptr);

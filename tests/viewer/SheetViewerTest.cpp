@@ -147,7 +147,7 @@ TEST_F(SheetViewerTest, OpensWithItsOkButtonAndScrollBars)
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->GetWindowText(), "OK");
         EXPECT_TRUE(ok->IsWindowEnabled());
-        const auto* button = qobject_cast<const QPushButton*>(ok->GetSafeWidget());
+        const auto* button = qobject_cast<const QPushButton*>(ui::WidgetOf(ok));
         ASSERT_NE(button, nullptr);
         EXPECT_TRUE(button->isDefault());
         for (int bar : {res::IDC_VIEWER_VSCROLL, res::IDC_VIEWER_HSCROLL})
