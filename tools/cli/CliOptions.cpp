@@ -31,7 +31,7 @@ using Refused = std::optional<std::string>;
 
 // One option: its names, what its value is called in the help (none: it takes none) and
 // what it does with the value.
-struct OptionSpec {
+struct OptionEntry {
     std::string_view name;
     const char* valueName;  // nullptr: a flag
     // The help text, its lines broken where they are to break; nullptr: the next entry's
@@ -144,7 +144,7 @@ Refused Format(CliOptions& o, std::string_view, const std::string& value)
 
 // Every option, in the order of the help.
 static_assert(kMaxDrawnPoints == 1536, "the help of --size names the largest size");
-const OptionSpec kOptions[] = {
+const OptionEntry kOptions[] = {
     {"--settings", "FILE", "the settings file to start from (missing: defaults)",
      PathOption<&CliOptions::settingsFile, true>},
     {"--font", "FACE",
@@ -211,9 +211,9 @@ const OptionSpec kOptions[] = {
     {"--version", nullptr, "show the version", Flag<&CliOptions::version>, false},
 };
 
-const OptionSpec* FindOption(std::string_view name)
+const OptionEntry* FindOption(std::string_view name)
 {
-    for (const OptionSpec& option : kOptions) {
+    for (const OptionEntry& option : kOptions) {
         if (option.name == name)
             return &option;
     }
@@ -227,7 +227,7 @@ std::string OptionList()
     constexpr std::size_t kHelpColumn = 22;
     std::string list;
     std::string label;
-    for (const OptionSpec& option : kOptions) {
+    for (const OptionEntry& option : kOptions) {
         label += (label.empty() ? "" : ", ") + std::string(option.name);
         if (option.valueName)
             label += std::string(" ") + option.valueName;
@@ -294,7 +294,7 @@ CliParseResult ParseCliOptions(const std::vector<std::string>& args)
                 name.resize(eq);
             }
         }
-        const OptionSpec* option = FindOption(name);
+        const OptionEntry* option = FindOption(name);
         if (!option)
             return fail("unknown option '" + args[i] + "'");
         std::string value;
