@@ -101,7 +101,7 @@ windows: deps-windows
 # are compared with the Linux build's letterkiln-cli, which is built for it.
 test-windows: windows configure
 	@cmake --build $(BUILD_DIR) --target letterkiln-cli $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
-	@$(QUIET) cmake $(WINDOWS_DIR) -DLETTERKILN_LINUX_CLI=$(CURDIR)/$(BUILD_DIR)/tools/cli/letterkiln-cli
+	@$(QUIET) cmake $(WINDOWS_DIR) -DLETTERKILN_LINUX_CLI=$(abspath $(BUILD_DIR))/tools/cli/letterkiln-cli
 	@cd $(WINDOWS_DIR) && ctest -j$(JOBS) --output-on-failure
 
 clean:

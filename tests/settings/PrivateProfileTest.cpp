@@ -6,7 +6,7 @@
 
 #include <limits>
 
-#include <sys/stat.h>
+#include <filesystem>
 
 namespace {
 
@@ -178,7 +178,7 @@ TEST(PrivateProfile, MissingFileIsEmptyAndSaveCreatesIt)
 TEST(PrivateProfile, FileThatCannotBeReadIsNeverOverwritten)
 {
     ScratchDir dir;
-    ASSERT_EQ(::mkdir(dir.Path("dir.ini").c_str(), 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(dir.Path("dir.ini")));
     PrivateProfile p(dir.Path("dir.ini"));
     EXPECT_FALSE(p.Load());
     p.WriteString("S", "K", "v");

@@ -1,6 +1,7 @@
 #include "sheet/DefaultFileNames.h"
 
 #include "base/AtomicFile.h"
+#include "base/Paths.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -8,8 +9,10 @@
 #include <climits>
 #include <filesystem>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 TEST(DefaultFileNames, BaseNameBySize)
 {
@@ -42,7 +45,7 @@ TEST(DefaultFileNames, EachPathKeepsItsDirectoryOrTakesTheWorkingDirectory)
     const DefaultFileNames names =
         DeriveDefaultFileNames("Times New Roman", 12, "12", "/data/fonts/old.bmp", "", "/tools");
     EXPECT_EQ(names.outputFile, "/data/fonts/Times_12.bmp");
-    EXPECT_EQ(names.wdlFile, "/tools/Times_12.txt");
+    EXPECT_EQ(names.wdlFile, std::string("/tools") + kDirectorySeparator + "Times_12.txt");
 
     struct Case {
         const char* path;
@@ -51,11 +54,21 @@ TEST(DefaultFileNames, EachPathKeepsItsDirectoryOrTakesTheWorkingDirectory)
     } cases[] = {
         {"fonts/a.txt", "/w", "fonts/"},
         {"/a.def", "/w", "/"},
+        {"dir/", "/w", "dir/"},
+#ifdef _WIN32
+        // Both separators separate, a drive letter belongs to the directory part, and a
+        // name without one goes after the working directory and a backslash.
+        {"old.bmp", "C:\\w", "C:\\w\\"},
+        {"", "C:\\w", "C:\\w\\"},
+        {"D:\\fonts\\old.bmp", "C:\\w", "D:\\fonts\\"},
+        {"D:old.bmp", "C:\\w", "D:"},
+        {"D:\\fonts/sub\\old.bmp", "C:\\w", "D:\\fonts/sub\\"},
+#else
         {"old.bmp", "/w", "/w/"},
         {"", "/w", "/w/"},
         {"D:\\fonts\\old.bmp", "/w", "/w/"},  // a backslash is no separator
         {"", "/", "//"},                       // the root gets one more slash
-        {"dir/", "/w", "dir/"},
+#endif
     };
     for (const Case& c : cases)
         EXPECT_EQ(DirectoryOf(c.path, c.workingDir), c.dir) << c.path;
@@ -81,6 +94,9 @@ TEST(DefaultFileNames, WorkingDirectoryIsTheProcesses)
 // A working directory whose path is longer than the system opens (PATH_MAX): the default
 // names are relative to it, and a file of that name can be written. Made and removed one
 // level at a time, as no path of the deepest level can be used whole.
+#ifndef _WIN32
+// (Windows programs open no path beyond MAX_PATH without the long-path form; a working
+// directory cannot be longer than that to begin with.)
 TEST(DefaultFileNames, AWorkingDirectoryTooLongToNameGivesNamesThatOpen)
 {
     ScratchDir dir;
@@ -108,3 +124,4 @@ TEST(DefaultFileNames, AWorkingDirectoryTooLongToNameGivesNamesThatOpen)
     }
     ASSERT_EQ(::chdir(previous.c_str()), 0);
 }
+#endif

@@ -7,9 +7,13 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+#include <vector>
 
+#ifndef _WIN32
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -30,11 +34,7 @@ TEST(PaletteLoader, FailuresSayWhyAndKeepThePalette)
     WriteBytes(dir.Path("short.lmp"), PatternBytes(767, 4));
     WriteBytes(dir.Path("short.pcx"), PatternBytes(767, 5));
     WriteBytes(dir.Path("empty.pcx"), "");
-    ASSERT_EQ(::mkdir(dir.Path("adir").c_str(), 0755), 0);
-    ASSERT_EQ(::mkfifo(dir.Path("fifo.raw").c_str(), 0644), 0);
-    // The reader's own memory as a file: it opens as a regular file, but reading at
-    // offset 0 fails (a read error, also for root).
-    ASSERT_EQ(::symlink("/proc/self/mem", dir.Path("mem.raw").c_str()), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(dir.Path("adir")));
 
     const std::string cannotOpen = "Could not open the palette file.";
     const std::string cannotRead = "Could not read from the palette file.";
@@ -42,17 +42,29 @@ TEST(PaletteLoader, FailuresSayWhyAndKeepThePalette)
     struct Case {
         std::string path;
         std::string message;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {dir.Path("missing.raw"), cannotOpen},
         {dir.Path("adir"), cannotOpen},
-        {dir.Path("fifo.raw"), cannotOpen},  // would block; never read
-        {"/dev/zero", cannotOpen},           // would never end
         {dir.Path("empty.raw"), cannotRead},
         {dir.Path("short.lmp"), cannotRead},
         {dir.Path("short.pcx"), noPalette},
         {dir.Path("empty.pcx"), noPalette},
-        {dir.Path("mem.raw"), cannotRead},
     };
+#ifdef _WIN32
+    // Devices by their reserved names, in any folder and with any extension: never read.
+    cases.push_back({"CON", cannotOpen});
+    cases.push_back({dir.Path("nul.raw"), cannotOpen});
+    cases.push_back({"\\\\.\\pipe\\letterkiln-palette", cannotOpen});
+#else
+    ASSERT_EQ(::mkfifo(dir.Path("fifo.raw").c_str(), 0644), 0);
+    // The reader's own memory as a file: it opens as a regular file, but reading at
+    // offset 0 fails (a read error, also for root).
+    ASSERT_EQ(::symlink("/proc/self/mem", dir.Path("mem.raw").c_str()), 0);
+    cases.push_back({dir.Path("fifo.raw"), cannotOpen});  // would block; never read
+    cases.push_back({"/dev/zero", cannotOpen});           // would never end
+    cases.push_back({dir.Path("mem.raw"), cannotRead});
+#endif
     for (const Case& c : cases) {
         FontSheetSettings s;
         s.m_palette = Marker();
@@ -67,12 +79,19 @@ TEST(PaletteLoader, FailuresSayWhyAndKeepThePalette)
 
 TEST(PaletteLoader, UnreadableFileCannotBeOpened)
 {
+#ifdef _WIN32
+    GTEST_SKIP() << "Windows has no permission bits to take away; a file locked by another "
+                    "program is its counterpart";
+#else
     if (::geteuid() == 0)
         GTEST_SKIP() << "file permissions do not stop root from reading";
+#endif
     ScratchDir dir;
     const std::string path = dir.Path("locked.raw");
     WriteBytes(path, PatternBytes(768, 6));
+#ifndef _WIN32
     ASSERT_EQ(::chmod(path.c_str(), 0), 0);
+#endif
     FontSheetSettings s;
     s.m_palette = Marker();
     s.m_strPaletteFile = path;

@@ -1,6 +1,8 @@
 #include "sheet/SheetBitmapWriter.h"
 
+#ifndef _WIN32
 #include "support/FileLimit.h"
+#endif
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -132,10 +134,14 @@ TEST(SheetBitmapWriter, FailedWritesLeaveTheEarlierFile)
     EXPECT_FALSE(WriteSheetBitmap(path, {.width = 0, .height = 8}, Palette{}, pixels).Ok());
     EXPECT_FALSE(WriteSheetBitmap(path, {.width = 8, .height = -8}, Palette{}, pixels).Ok());
     EXPECT_FALSE(WriteSheetBitmap(path, {.width = 70000, .height = 70000}, Palette{}, pixels).Ok());
+#ifndef _WIN32
+    // (Windows has no limit of a process's file size; the Windows build's full folder is a
+    // small file system, tests/windows/hostile_cli.py.)
     {
         FileSizeLimit limit(100);  // the disk fills up inside the colour table
         EXPECT_FALSE(WriteSheetBitmap(path, {.width = 8, .height = 8}, Palette{}, pixels).Ok());
     }
+#endif
     EXPECT_EQ(ReadBytes(path), "earlier");
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"sheet.bmp"});
 

@@ -21,9 +21,11 @@
 #include <thread>
 #include <vector>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -456,6 +458,8 @@ TEST(SheetGenerator, RefusesAFontLargerThanItCanDraw)
     }
 }
 
+#ifndef _WIN32
+// (Windows: SheetGeneratorWin32Test.cpp.)
 // A sheet written into a FIFO cannot be loaded back, and the load-back says so at once
 // instead of waiting for a writer.
 TEST(SheetGenerator, LoadingASheetBackFromAFifoDoesNotBlock)
@@ -506,3 +510,4 @@ TEST(SheetGenerator, LoadingASheetBackFromAFifoDoesNotBlock)
         }
     }
 }
+#endif

@@ -1,11 +1,13 @@
 #include "sheet/WdlDefinition.h"
 
+#ifndef _WIN32
 #include "support/FileLimit.h"
+#endif
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
 
-#include <sys/stat.h>
+#include <filesystem>
 
 TEST(WdlDefinition, FontNames)
 {
@@ -31,8 +33,14 @@ TEST(WdlDefinition, LineTakesTheBitmapNameAfterTheLastSlashUncleaned)
     EXPECT_EQ(FormatWdlLine("Arial_12", "/home/me/fonts/Arial12.bmp", 14, 19),
               "FONT Arial_12, <Arial12.bmp>, 14, 19;");
     EXPECT_EQ(FormatWdlLine("F", "my sheet.bmp", 12, 16), "FONT F, <my sheet.bmp>, 12, 16;");
+#ifdef _WIN32
+    // A backslash separates, and a drive letter belongs to the directory part.
+    EXPECT_EQ(FormatWdlLine("F", "D:\\fonts\\a.bmp", -4, 0), "FONT F, <a.bmp>, -4, 0;");
+    EXPECT_EQ(FormatWdlLine("F", "D:a.bmp", -4, 0), "FONT F, <a.bmp>, -4, 0;");
+#else
     // A backslash is an ordinary character of a name here.
     EXPECT_EQ(FormatWdlLine("F", "D:\\fonts\\a.bmp", -4, 0), "FONT F, <D:\\fonts\\a.bmp>, -4, 0;");
+#endif
 }
 
 TEST(WdlDefinition, WritesExactlyTwoCrLfLinesOverAnEarlierFile)
@@ -67,7 +75,7 @@ TEST(WdlDefinition, WritesExactlyTwoCrLfLinesOverAnEarlierFile)
 TEST(WdlDefinition, FileThatCannotBeCreatedKeepsTheLineAndSaysWhere)
 {
     ScratchDir dir;
-    ASSERT_EQ(::mkdir(dir.Path("adir").c_str(), 0755), 0);
+    ASSERT_TRUE(std::filesystem::create_directory(dir.Path("adir")));
     for (const std::string& path : {dir.Path("missing/font.txt"), dir.Path("adir")}) {
         FontSheetSettings s;
         s.m_strFaceName = "Arial";
@@ -84,6 +92,9 @@ TEST(WdlDefinition, FileThatCannotBeCreatedKeepsTheLineAndSaysWhere)
     EXPECT_EQ(dir.Entries(), std::vector<std::string>{"adir"});
 }
 
+#ifndef _WIN32
+// (Windows has no limit of a process's file size; the Windows build's full folder is a
+// small file system, tests/windows/hostile_cli.py.)
 TEST(WdlDefinition, FailedWriteIsReportedAndKeepsTheEarlierFile)
 {
     ScratchDir dir;
@@ -101,3 +112,4 @@ TEST(WdlDefinition, FailedWriteIsReportedAndKeepsTheEarlierFile)
     EXPECT_EQ(ReadBytes(s.m_strWdlFile), "earlier");
     EXPECT_EQ(dir.Entries().size(), 1u);
 }
+#endif
