@@ -1,6 +1,6 @@
 #pragma once
-// The single-byte code page of a font's character set: ANSI and DEFAULT are
-// Windows-1252, the other Windows character sets their Windows code pages, OEM 437.
+// The single-byte code page of a font's character set: ANSI and DEFAULT use Windows-1252,
+// the other Windows character sets use their own Windows code pages, and OEM uses 437.
 // The multi-byte East Asian sets have no single-byte page and read as Windows-1252.
 // Converts between those bytes and Unicode; a character the page lacks becomes '?'.
 

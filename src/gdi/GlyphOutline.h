@@ -1,7 +1,8 @@
 #pragma once
-// A glyph outline whose arrays this code owns: kept after a glyph is loaded, so that the
-// hinting runs once per glyph, and copied where points are added (underline and
-// strike-out bars) or where a stroke is exported without FreeType allocating.
+// A glyph outline whose point arrays this code owns. It is kept after a glyph is loaded,
+// so that the hinting runs once per glyph. It is copied where points are added (the
+// underline and strike-out bars) and where a stroke is exported, so that FreeType does
+// not allocate them.
 
 #include <ft2build.h>
 #include FT_FREETYPE_H

@@ -1,7 +1,7 @@
 #pragma once
 // A scroll bar of the sheet viewer. It handles its own scroll codes and keeps the scroll
-// position in bitmap pixels: the horizontal bar the column shown at the view's left
-// edge, the vertical bar the row shown at its top. Each bar carries both limits and both
+// position in bitmap pixels: the horizontal bar keeps the column shown at the view's left
+// edge, and the vertical bar the row shown at its top. Each bar carries both limits and both
 // positions but uses only the pair of its own direction. A move repaints the dialog, whose
 // paint reads m_nPosX of the horizontal bar and m_nPosY of the vertical one.
 

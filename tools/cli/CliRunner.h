@@ -13,8 +13,8 @@ enum CliExitStatus : int {
     kExitCharactersClipped = 3,  // with --strict: written, but characters reach beyond their cells
 };
 
-// Messages go to err exactly as the dialog shows them; the FONT lines go to out, one a
-// sheet written.
+// Messages go to err, worded exactly as the dialog shows them. For each sheet written,
+// its FONT line goes to out.
 int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err);
 
 // Parses args (without the program name) and runs; usage problems give status 2.

@@ -5,7 +5,7 @@
 //
 // On Windows (SheetWorkersWin32.cpp) a worker is a thread that draws with FreeType
 // objects of its own (each thread has its own face cache) and is handed its own copy of
-// what make uses; Ctrl+C ends the process, and each temporary file is removed by the
+// what the `make` function given to Run() uses; Ctrl+C ends the process, and each temporary file is removed by the
 // console clean-up (base/TemporaryCleanup). What follows is Linux (SheetWorkersFork.cpp).
 //
 // A worker is forked once the parent has chosen the font: it starts with everything the
