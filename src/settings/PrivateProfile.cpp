@@ -4,6 +4,7 @@
 #include "base/RegularFile.h"
 #include "base/TextUtil.h"
 
+#include <algorithm>
 #include <cassert>
 #include <cerrno>
 #include <iterator>
@@ -40,8 +41,8 @@ std::optional<std::string_view> KeyName(std::string_view line)
     const std::string_view trimmed = Trim(line);
     if (trimmed.empty() || trimmed.front() == ';' || trimmed.front() == '[')
         return std::nullopt;
-    const std::size_t eq = trimmed.find('=');
-    if (eq == std::string_view::npos)
+    const auto eq = std::size_t(std::find(trimmed.begin(), trimmed.end(), '=') - trimmed.begin());
+    if (eq == trimmed.size())
         return std::nullopt;
     const std::string_view key = Trim(trimmed.substr(0, eq));
     if (key.empty())
@@ -130,11 +131,12 @@ void PrivateProfile::Parse()
     std::vector<IndexEntry>* headerBucket = nullptr;
     std::size_t header = 0;
     for (std::size_t pos = m_begin; pos < all.size();) {
-        const std::size_t lf = all.find('\n', pos);
-        const std::size_t end = lf == std::string_view::npos ? all.size() : lf;
+        // A plain search: most lines of a settings file are short, and memchr's call costs
+        // more than it saves on them.
+        const std::size_t end = std::size_t(std::find(all.begin() + pos, all.end(), '\n') - all.begin());
         const auto offset = std::uint32_t(pos);
         const std::string_view line = Trim(all.substr(pos, end - pos));
-        pos = lf == std::string_view::npos ? all.size() : lf + 1;
+        pos = end == all.size() ? end : end + 1;
         m_lastLine = offset;
         if (line.empty())
             continue;
