@@ -23,6 +23,9 @@
 namespace {
 
 constexpr int kCreateAttempts = 100;
+// How often, and how far apart, a replace that an open handle refuses is tried again.
+constexpr int kReplaceAttempts = 40;
+constexpr DWORD kReplaceRetryMilliseconds = 25;
 // The longest name a component may have on the file systems Windows writes.
 constexpr std::size_t kMaxNameLength = 255;
 
@@ -232,9 +235,20 @@ Status AtomicFile::Commit()
         return Fail(FileStep::Replace, ErrnoFromWin32(::GetLastError()));
     m_unnamed = false;
     ::_close(std::exchange(m_fd, -1));
-    if (!::MoveFileExW(Utf8ToUtf16(m_tempName).c_str(), Utf8ToUtf16(m_target).c_str(),
-                       MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
-        return Fail(FileStep::Replace, ErrnoFromWin32(::GetLastError()));
+    // A file that is open anywhere (a search indexer, a virus scanner, another thread
+    // looking at which file a name is) cannot be replaced until it is closed again: such
+    // refusals are tried again for a while before they count.
+    const std::wstring temp = Utf8ToUtf16(m_tempName);
+    const std::wstring target = Utf8ToUtf16(m_target);
+    for (int attempt = 0;; ++attempt) {
+        if (::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
+            break;
+        const DWORD error = ::GetLastError();
+        if ((error != ERROR_ACCESS_DENIED && error != ERROR_SHARING_VIOLATION) ||
+            attempt >= kReplaceAttempts)
+            return Fail(FileStep::Replace, ErrnoFromWin32(error));
+        ::Sleep(kReplaceRetryMilliseconds);
+    }
     m_tempName.clear();
     ForgetName();
     return {};

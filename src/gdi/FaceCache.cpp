@@ -9,12 +9,28 @@ namespace {
 constexpr std::size_t kMaxFaces = 32;
 constexpr std::size_t kMaxScaledFaces = 16;
 
+// The store of the thread's ThreadStore; a plain pointer, which the thread's end need not
+// destroy.
+thread_local FaceCache* t_threadStore = nullptr;
+
 } // namespace
 
 FaceCache& FaceCache::Instance()
 {
-    thread_local FaceCache cache;
+    if (t_threadStore)
+        return *t_threadStore;
+    static FaceCache cache;
     return cache;
+}
+
+FaceCache::ThreadStore::ThreadStore() : m_cache(new FaceCache), m_previous(t_threadStore)
+{
+    t_threadStore = m_cache.get();
+}
+
+FaceCache::ThreadStore::~ThreadStore()
+{
+    t_threadStore = m_previous;
 }
 
 FaceCache::FaceCache() : m_library(FreeTypeLibrary::Create())

@@ -2,8 +2,9 @@
 // The store behind Font: the FreeType library, the font matcher (started on first use),
 // the open faces by file and index, and the scaled faces by face and setup. Fonts hold
 // shared references to what they use, so entries dropped from here stay valid for the
-// fonts that still draw with them. Each thread has a store of its own, so that threads
-// draw with FreeType objects of their own and never share one.
+// fonts that still draw with them. A thread that draws beside others (a sheet worker on
+// Windows) holds a ThreadStore, so that it draws with FreeType objects of its own and
+// never shares one.
 
 #include "gdi/FontMatcher.h"
 #include "gdi/FreeTypeFace.h"
@@ -20,8 +21,23 @@ namespace gdi {
 
 class FaceCache {
 public:
-    // The calling thread's store.
+    // The store of the calling thread's ThreadStore while one lives, else the process's.
     static FaceCache& Instance();
+
+    // A store of the thread's own for as long as the object lives on its stack. (Not a
+    // thread_local object: the MinGW-w64 runtime frees such objects' storage before their
+    // destructors run when a thread ends.)
+    class ThreadStore {
+    public:
+        ThreadStore();
+        ~ThreadStore();
+        ThreadStore(const ThreadStore&) = delete;
+        ThreadStore& operator=(const ThreadStore&) = delete;
+
+    private:
+        std::unique_ptr<FaceCache> m_cache;
+        FaceCache* m_previous;
+    };
 
     FaceCache(const FaceCache&) = delete;
     FaceCache& operator=(const FaceCache&) = delete;

@@ -1,7 +1,9 @@
-// Windows: a worker is a thread. Whatever it draws with comes from its own thread's face
-// cache (its own FreeType library and font mapper), so workers share no FreeType object;
+// Windows: a worker is a thread. Whatever it draws with comes from a face cache of its
+// own (its own FreeType library and font mapper), so workers share no FreeType object;
 // make is copied into the thread with what it owns.
 #include "SheetWorkers.h"
+
+#include "gdi/FaceCache.h"
 
 #include <algorithm>
 #include <exception>
@@ -37,7 +39,10 @@ void SheetWorkers::Run(const std::function<Report()>& make)
     std::packaged_task<Report()> task(make);
     worker->report = task.get_future();
     try {
-        worker->thread = std::thread(std::move(task));
+        worker->thread = std::thread([task = std::move(task)]() mutable {
+            const gdi::FaceCache::ThreadStore store;
+            task();
+        });
     } catch (const std::system_error&) {
         // No thread can be started: the sheet is made here, in its turn.
         Add(make());
