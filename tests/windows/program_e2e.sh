@@ -43,6 +43,9 @@ lk_settings "$work/run/Letterkiln.ini" "$source_dir" OUTLINESIZE=1 GENWDL=1 FORM
 cp "$work/run/Letterkiln.ini" "$work/cli/Letterkiln.ini"
 cp "$work/run/Letterkiln.ini" "$work/start.ini"
 
+# The prefix is the test's own: a Wine server left from an earlier run, whose desktop
+# process belonged to an X server that is gone, goes first.
+WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
 xs_start 1600x1200
 
 (cd "$work/cli" && "$wine_run" "$prefix" "$cli" --settings Letterkiln.ini >cli.out 2>cli.err) ||
