@@ -25,7 +25,7 @@ SANITIZER_ENV = \
 CHECKED_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g"
 
 .PHONY: all deps deps-test deps-bench deps-dev configure build run test bench package clean \
-        test-sanitize fuzz deps-windows windows test-windows
+        test-sanitize fuzz deps-windows windows test-windows package-windows
 # The packages go in before anything is built, one target after another.
 .NOTPARALLEL:
 
@@ -97,9 +97,15 @@ windows: deps-windows
 	@cmake --build $(WINDOWS_DIR) $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
 	@bash scripts/check-windows-imports $(WINDOWS_DIR)
 
+# The Windows package: $(WINDOWS_DIR)/letterkiln-<version>-win64.zip, the programs to unpack
+# and run anywhere, and $(WINDOWS_DIR)/letterkiln-<version>-win64-setup.exe, the installer.
+package-windows: windows
+	@cmake --build $(WINDOWS_DIR) --target package-windows
+
 # The Windows build's tests under Wine, with a Wine prefix of the build's own; the sheets
-# are compared with the Linux build's letterkiln-cli, which is built for it.
-test-windows: windows configure
+# are compared with the Linux build's letterkiln-cli, which is built for it, and the
+# package is installed and uninstalled in a prefix of its own.
+test-windows: windows package-windows configure
 	@cmake --build $(BUILD_DIR) --target letterkiln-cli $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
 	@$(QUIET) cmake $(WINDOWS_DIR) -DLETTERKILN_LINUX_CLI=$(abspath $(BUILD_DIR))/tools/cli/letterkiln-cli
 	@cd $(WINDOWS_DIR) && ctest -j$(JOBS) --output-on-failure

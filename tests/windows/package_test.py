@@ -129,8 +129,12 @@ class Prefix:
                         # No Mono or Gecko prompts; no menu entries on the host.
                         WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
         shutil.rmtree(path, ignore_errors=True)
-        run(["wineboot", "-i"], env=self.env)
+        os.makedirs(os.path.dirname(path), exist_ok=True)
+        booted = run(["wineboot", "-i"], env=self.env, check=False)
         self.wait()
+        if booted.returncode != 0:
+            sys.exit(f"wineboot -i could not make the prefix {path}: "
+                     f"{booted.stderr.decode(errors='replace')}")
 
     def wait(self):
         """Until every program of the prefix has ended (the uninstaller runs from a copy of
@@ -277,7 +281,8 @@ def check_install_cycle(prefix, mode, installer, version, has_program, scratch):
     for path in left:
         if "letterkiln" in path.lower() or path.lower().startswith(
                 os.path.relpath(folder, os.path.join(prefix.path, "drive_c")).lower()):
-            fail(f"{mode}: the uninstaller left C:\\{path}")
+            shown = "C:\\" + path.replace(os.sep, "\\")
+            fail(f"{mode}: the uninstaller left {shown}")
     for line in prefix.registry_mentions("letterkiln"):
         fail(f"{mode}: the registry still names the program: {line}")
 
