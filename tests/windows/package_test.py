@@ -238,8 +238,14 @@ def check_install_cycle(prefix, mode, installer, version, has_program, scratch):
             fail(f"{mode}: no Start-menu entry {shortcut}")
     if start_menu and has_program:
         link = os.path.join(prefix.unix_path(start_menu), "Letterkiln.lnk")
-        if os.path.isfile(link) and b"letterkiln.exe" not in open(link, "rb").read().lower():
+        with open(link, "rb") as f:
+            data = f.read()
+        if b"letterkiln.exe" not in data.lower() and \
+                "letterkiln.exe".encode("utf-16-le") not in data.lower():
             fail(f"{mode}: Letterkiln.lnk does not start letterkiln.exe")
+        # Started from the Start menu, the program keeps its settings in the user's folder.
+        if b"%USERPROFILE%" not in data and "%USERPROFILE%".encode("utf-16-le") not in data:
+            fail(f"{mode}: Letterkiln.lnk does not start in %USERPROFILE%")
 
     # The installed command line, started from a folder of its own.
     work = os.path.join(scratch, f"work-{mode}")
