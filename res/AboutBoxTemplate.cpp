@@ -13,7 +13,7 @@ constexpr ControlTemplate kControls[] = {
     {IDC_STATIC, ControlKind::Label, "Letterkiln - Version 1.0", 40, 12, 120, 8, 0},
     {IDOK, ControlKind::PushButton, "OK", 215, 7, 50, 14, WS_TABSTOP | WS_GROUP | BS_DEFPUSHBUTTON},
     {IDC_STATIC, ControlKind::Label,
-     "See guide.md for frequently asked questions and the user's guide.", 7, 68, 258, 8, 0},
+     "Press F1 for the user's guide and frequently asked questions.", 7, 68, 258, 8, 0},
 };
 
 } // namespace

@@ -53,6 +53,6 @@ int AfxMessageBox(const std::string& text, UINT type = MB_OK);
 int AfxWinMain(int argc, char** argv);
 
 // The message shown when the user's guide cannot be opened.
-inline constexpr const char* kUserGuideMissing = "The user's guide, guide.md, could not be opened.";
+inline constexpr const char* kUserGuideMissing = "The user's guide could not be opened.";
 
 } // namespace ui

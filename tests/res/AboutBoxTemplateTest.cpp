@@ -33,7 +33,7 @@ TEST(AboutBoxTemplate, IconVersionOkAndReadMeLine)
     EXPECT_LT(ok.y, dlg.cy / 4);
     const ControlTemplate* readMe = nullptr;
     for (const ControlTemplate& c : dlg.controls)
-        if (c.kind == ControlKind::Label && std::string(c.text).find("guide.md") != std::string::npos)
+        if (c.kind == ControlKind::Label && std::string(c.text).find("user's guide") != std::string::npos)
             readMe = &c;
     ASSERT_NE(readMe, nullptr);
     EXPECT_GT(readMe->y, icon->y + icon->cy);
