@@ -13,10 +13,10 @@ namespace {
 // The largest picture a resource may have; anything larger is malformed here.
 constexpr int kMaxSide = 4096;
 
-std::optional<std::uint32_t> ColourOf(std::string_view spec)
+std::optional<std::uint32_t> ColourOf(std::string_view definition)
 {
     // "c #RRGGBB" or "c None"; other visuals (m, g, s) may follow and are ignored.
-    std::istringstream words{std::string(spec)};
+    std::istringstream words{std::string(definition)};
     std::string key, value;
     while (words >> key) {
         if (!(words >> value))
