@@ -9,6 +9,7 @@
 #include "res/Resources.h"
 #include "ui/AppTitle.h"
 #include "ui/CButton.h"
+#include "ui/TestDriver.h"
 #include "ui/qt/QtWindow.h"
 #include "support/ScriptedDesktop.h"
 
@@ -69,7 +70,7 @@ protected:
     {
         ASSERT_TRUE(dialog.BeginModal());
         dialog.ShowModal();
-        QApplication::processEvents();
+        ui::TestDriver::ProcessEvents();
     }
 
     static QWidget* Widget(const CFontSheetDlg& dialog, int id)
@@ -96,10 +97,7 @@ protected:
     // A click as the user makes it: check boxes and radios change their state first.
     static void Click(CFontSheetDlg& dialog, int id)
     {
-        auto* button = qobject_cast<QAbstractButton*>(Widget(dialog, id));
-        ASSERT_NE(button, nullptr) << id;
-        button->click();
-        QApplication::processEvents();
+        ASSERT_TRUE(ui::TestDriver::Click(dialog, id)) << id;
     }
 
     ScratchDir m_scratch;

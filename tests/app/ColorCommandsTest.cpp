@@ -5,7 +5,6 @@
 #include "picker/CColorPickerDlg.h"
 #include "picker/PaletteGridGeometry.h"
 
-#include <QTest>
 
 namespace {
 
@@ -28,9 +27,8 @@ ScriptedDesktop::ModalAction PickEntry(int entry, int button, int* shownSelected
         auto& picker = static_cast<CColorPickerDlg&>(dialog);
         *shownSelected = picker.m_grid.m_nSelected;
         const gdi::RECT cell = PaletteCellRect(entry);
-        const QPoint at = ui::ClientOrigin(picker.m_grid) + QPoint(cell.left + 3, cell.top + 3);
-        QTest::mouseClick(ui::WidgetOf(picker.m_grid), Qt::LeftButton, {}, at);
-        static_cast<QAbstractButton*>(ui::WidgetOf(picker.GetDlgItem(button)))->click();
+        ui::TestDriver::ClickAt(picker.m_grid, CPoint{cell.left + 3, cell.top + 3});
+        ui::TestDriver::Click(picker, button);
     };
 }
 

@@ -8,9 +8,7 @@
 
 #include "base/TextUtil.h"
 
-#include <QAbstractButton>
 #include <QImage>
-#include <QTest>
 
 #include <sys/stat.h>
 
@@ -33,7 +31,7 @@ const char* const kWdlMissing =
 
 void CloseViewer(CDialog& viewer)
 {
-    static_cast<QAbstractButton*>(ui::WidgetOf(viewer.GetDlgItem(IDOK)))->click();
+    ui::TestDriver::Click(viewer, IDOK);
 }
 
 class GenerateTest : public MainDialogTest {
@@ -96,9 +94,9 @@ TEST_F(GenerateTest, EachMissingChoiceHasItsMessageInOrder)
 
     // Enter in a field presses Generate, the default button.
     m_dialog.GetDlgItem(IDC_PREVIEW_TEXT)->SetFocus();
-    QApplication::processEvents();
+    ui::TestDriver::ProcessEvents();
     m_desktop.AnswerMessageBox(IDOK);
-    QTest::keyClick(Widget(m_dialog, IDC_PREVIEW_TEXT), Qt::Key_Return);
+    ui::TestDriver::PressKey(*m_dialog.GetDlgItem(IDC_PREVIEW_TEXT), ui::TestDriver::Key::Enter);
     EXPECT_EQ(m_desktop.Messages().size(), 6u);
     EXPECT_EQ(m_desktop.Messages().back(), kFontMissing);
     EXPECT_FALSE(m_dialog.IsEnded());
@@ -256,7 +254,7 @@ TEST_F(GenerateTest, ACharacterOfTheSheetHoldsThePixelsOfThePreview)
                "FGCOLOR=15\r\nOCOLOR=4\r\nSCOLOR=8\r\nBGCOLOR=0\r\nFONTWIDTH=40\r\n");
     ASSERT_EQ(m_dialog.m_nForeIndex, 15);
     SetText(m_dialog, IDC_PREVIEW_TEXT, "A");
-    QApplication::processEvents();
+    ui::TestDriver::ProcessEvents();
 
     ui::CWnd* previewWnd = m_dialog.GetDlgItem(IDC_PREVIEW);
     CRect client;

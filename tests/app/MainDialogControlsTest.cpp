@@ -6,7 +6,6 @@
 #include "ui/qt/UpDownWidget.h"
 #include "ui/qt/QtWindow.h"
 
-#include <QTest>
 
 #include <initializer_list>
 
@@ -249,14 +248,14 @@ TEST_F(MainDialogTest, UpDownsStepTheSizesEvenWhileTheirRowIsDisabled)
 
     std::vector<int> steps;
     for (int i = 0; i < 4; ++i) {
-        QTest::mouseClick(outline->UpButton(), Qt::LeftButton);
+        ui::TestDriver::ClickSpin(dialog, IDC_SPIN_OUTLINE_SIZE, true);
         steps.push_back(dialog.m_nOutlineSize);
     }
     EXPECT_EQ(steps, (std::vector<int>{2, 3, 1, 2}));
-    QTest::mouseClick(shadow->DownButton(), Qt::LeftButton);
+    ui::TestDriver::ClickSpin(dialog, IDC_SPIN_SHADOW_SIZE, false);
     EXPECT_EQ(dialog.m_nShadowSize, 15);
     for (int i = 0; i < 3; ++i)
-        QTest::mouseClick(width->UpButton(), Qt::LeftButton);
+        ui::TestDriver::ClickSpin(dialog, IDC_SPIN_CHAR_WIDTH, true);
     EXPECT_EQ(dialog.m_nCharWidth, 1000);
 }
 

@@ -8,7 +8,6 @@
 #include "ui/qt/QtWindow.h"
 
 #include <QEvent>
-#include <QTest>
 
 #include <functional>
 
@@ -23,7 +22,7 @@ using apptest::TestDesktop;
 ScriptedDesktop::ModalAction Pick(int button)
 {
     return [button](CDialog& picker) {
-        static_cast<QAbstractButton*>(ui::WidgetOf(picker.GetDlgItem(button)))->click();
+        ui::TestDriver::Click(picker, button);
     };
 }
 
@@ -33,7 +32,7 @@ TEST_F(MainDialogTest, ThePreviewRepaintsForWhatItShowsAndNothingElse)
     TestDesktop desktop;
     CFontSheetDlg dialog;
     Open(dialog);
-    QApplication::processEvents();
+    ui::TestDriver::ProcessEvents();
     PaintCounter paints(Widget(dialog, IDC_PREVIEW));
 
     auto* outlineSpin = dynamic_cast<UpDownWidget*>(Widget(dialog, IDC_SPIN_OUTLINE_SIZE));
@@ -50,8 +49,8 @@ TEST_F(MainDialogTest, ThePreviewRepaintsForWhatItShowsAndNothingElse)
     } cases[] = {
         {"Outline?", [&] { Click(dialog, IDC_USE_OUTLINE); }, true},
         {"Shadow?", [&] { Click(dialog, IDC_USE_SHADOW); }, true},
-        {"outline size", [&] { QTest::mouseClick(outlineSpin->UpButton(), Qt::LeftButton); }, true},
-        {"shadow size", [&] { QTest::mouseClick(shadowSpin->UpButton(), Qt::LeftButton); }, true},
+        {"outline size", [&] { ui::TestDriver::ClickSpin(dialog, IDC_SPIN_OUTLINE_SIZE, true); }, true},
+        {"shadow size", [&] { ui::TestDriver::ClickSpin(dialog, IDC_SPIN_SHADOW_SIZE, true); }, true},
         {"cell width", [&] { SetText(dialog, IDC_CHAR_WIDTH, "14"); }, true},
         {"preview text", [&] { SetText(dialog, IDC_PREVIEW_TEXT, "Hello"); }, true},
         {"font", [&] { desktop.AnswerChooseFont(font); Click(dialog, IDC_CHOOSE_FONT); }, true},
@@ -66,10 +65,10 @@ TEST_F(MainDialogTest, ThePreviewRepaintsForWhatItShowsAndNothingElse)
         {"definition line typed", [&] { SetText(dialog, IDC_WDL_LINE, "FONT x"); }, false},
     };
     for (const auto& c : cases) {
-        QApplication::processEvents();
+        ui::TestDriver::ProcessEvents();
         paints.count = 0;
         c.act();
-        QApplication::processEvents();
+        ui::TestDriver::ProcessEvents();
         if (c.repaints)
             EXPECT_GE(paints.count, 1) << c.what;
         else

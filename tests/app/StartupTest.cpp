@@ -196,16 +196,16 @@ TEST_F(MainDialogTest, SystemMenuEndsWithTheAboutItemThatOpensTheAboutBox)
 
     // The menu item and the button open the same box; OK and Escape close it.
     desktop.AnswerModal([](CDialog& about) {
-        QTest::keyClick(ui::DialogWidgetOf(about), Qt::Key_Escape);
+        ui::TestDriver::PressKey(about, ui::TestDriver::Key::Escape);
     });
     dialog.SendSysCommand(0x0010);
     desktop.AnswerModal([](CDialog& about) {
-        static_cast<QAbstractButton*>(ui::WidgetOf(about.GetDlgItem(IDOK)))->click();
+        ui::TestDriver::Click(about, IDOK);
     });
     Click(dialog, IDC_ABOUT);
     // A right click on the dialog's background offers the same menu, About included.
     desktop.AnswerModal([](CDialog& about) {
-        QTest::keyClick(ui::DialogWidgetOf(about), Qt::Key_Escape);
+        ui::TestDriver::PressKey(about, ui::TestDriver::Key::Escape);
     });
     QStringList offered;
     QTimer poll;
@@ -245,7 +245,7 @@ TEST_F(MainDialogTest, EveryWayOutAsksAndNoChangesNothing)
 
     const std::function<void()> ways[] = {
         [&] { Click(dialog, IDCANCEL); },
-        [&] { QTest::keyClick(ui::DialogWidgetOf(dialog), Qt::Key_Escape); },
+        [&] { ui::TestDriver::PressKey(dialog, ui::TestDriver::Key::Escape); },
         [&] { ui::DialogWidgetOf(dialog)->close(); },
     };
     for (const auto& way : ways) {
@@ -348,7 +348,7 @@ TEST_F(MainDialogTest, F1OpensTheUsersGuideThroughTheApplication)
     CFontSheetDlg dialog;
     Open(dialog);
     desktop.AnswerHelp(true);
-    QTest::keyClick(ui::DialogWidgetOf(dialog), Qt::Key_F1);
+    ui::TestDriver::PressKey(dialog, ui::TestDriver::Key::F1);
     ASSERT_EQ(desktop.Requests().size(), 1u);
     EXPECT_EQ(desktop.Requests()[0].kind, ScriptedDesktop::RequestKind::Help);
     EXPECT_EQ(std::filesystem::path(desktop.Requests()[0].path).filename(), "guide.md");

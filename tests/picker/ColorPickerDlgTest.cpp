@@ -2,6 +2,7 @@
 // ring, selecting by button release, the ways the dialog ends, and its layout.
 
 #include "ui/UiTestSupport.h"
+#include "ui/TestDriver.h"
 #include "ui/qt/QtWindow.h"
 
 #include "picker/CColorPickerDlg.h"
@@ -56,20 +57,14 @@ QImage GrabGridClient(CColorPickerDlg& picker)
 // A button press and release at a point of the grid's client area.
 void ClickGrid(CColorPickerDlg& picker, QPoint client)
 {
-    QTest::mouseClick(GridWidget(picker), Qt::LeftButton, {},
-                      client + ui::ClientOrigin(picker.m_grid));
+    ui::TestDriver::ClickAt(picker.m_grid, CPoint{client.x(), client.y()});
 }
 
 // What the window system sends for a double click: press, release, press with the
 // double-click event, release.
 void DoubleClickGrid(CColorPickerDlg& picker, QPoint client)
 {
-    const QPoint p = client + ui::ClientOrigin(picker.m_grid);
-    QWidget* grid = GridWidget(picker);
-    QTest::mousePress(grid, Qt::LeftButton, {}, p);
-    QTest::mouseRelease(grid, Qt::LeftButton, {}, p);
-    QTest::mouseDClick(grid, Qt::LeftButton, {}, p);
-    QTest::mouseRelease(grid, Qt::LeftButton, {}, p);
+    ui::TestDriver::DoubleClickAt(picker.m_grid, CPoint{client.x(), client.y()});
 }
 
 class ColorPickerTest : public testing::Test {
@@ -81,7 +76,7 @@ protected:
     {
         CColorPickerDlg picker(&settings, index);
         desktop.AnswerModal([&](CDialog& d) {
-            QApplication::processEvents();
+            ui::TestDriver::ProcessEvents();
             act(static_cast<CColorPickerDlg&>(d));
         });
         const int result = picker.DoModal();
@@ -203,11 +198,8 @@ TEST_F(ColorPickerTest, ReleaseSelectsTheCellUnderThePointerAndMovesTheRing)
 
 TEST_F(ColorPickerTest, OkEnterAndDoubleClickAcceptCancelEscapeAndCloseBoxLeaveTheIndex)
 {
-    const auto focusKey = [](Qt::Key key) {
-        return [key](CColorPickerDlg& picker) {
-            QWidget* focus = QApplication::focusWidget();
-            QTest::keyClick(focus ? focus : ui::DialogWidgetOf(picker), key);
-        };
+    const auto focusKey = [](ui::TestDriver::Key key) {
+        return [key](CColorPickerDlg& picker) { ui::TestDriver::PressKeyInFocus(picker, key); };
     };
     const struct {
         const char* name;
@@ -216,14 +208,14 @@ TEST_F(ColorPickerTest, OkEnterAndDoubleClickAcceptCancelEscapeAndCloseBoxLeaveT
         int index;
     } cases[] = {
         {"OK",
-         [](CColorPickerDlg& p) { QTest::mouseClick(uitest::Widget(p, IDOK), Qt::LeftButton); },
+         [](CColorPickerDlg& p) { ui::TestDriver::Click(p, IDOK); },
          IDOK, 18},
-        {"Enter", focusKey(Qt::Key_Return), IDOK, 18},
+        {"Enter", focusKey(ui::TestDriver::Key::Enter), IDOK, 18},
         {"double click", [](CColorPickerDlg& p) { DoubleClickGrid(p, QPoint(51, 34)); }, IDOK, 35},
         {"Cancel",
-         [](CColorPickerDlg& p) { QTest::mouseClick(uitest::Widget(p, IDCANCEL), Qt::LeftButton); },
+         [](CColorPickerDlg& p) { ui::TestDriver::Click(p, IDCANCEL); },
          IDCANCEL, 7},
-        {"Escape", focusKey(Qt::Key_Escape), IDCANCEL, 7},
+        {"Escape", focusKey(ui::TestDriver::Key::Escape), IDCANCEL, 7},
         {"close box", [](CColorPickerDlg& p) { ui::DialogWidgetOf(p)->close(); }, IDCANCEL, 7},
     };
     for (const auto& c : cases) {

@@ -6,6 +6,7 @@
 #include "gdi/Surface.h"
 #include "res/Resources.h"
 #include "ui/SystemMetrics.h"
+#include "ui/TestDriver.h"
 #include "ui/qt/QtWindow.h"
 #include "viewer/CSheetViewerDlg.h"
 
@@ -124,9 +125,9 @@ protected:
     {
         desktop.AnswerModal([&](CDialog& dialog) {
             auto& viewer = dynamic_cast<CSheetViewerDlg&>(dialog);
-            QApplication::processEvents();
+            ui::TestDriver::ProcessEvents();
             inspect(viewer);
-            QTest::mouseClick(ui::WidgetOf(viewer.m_btnOK), Qt::LeftButton);
+            ui::TestDriver::Click(viewer, IDOK);
         });
         CSheetViewerDlg viewer(bitmap);
         EXPECT_EQ(viewer.DoModal(), IDOK);
@@ -233,7 +234,7 @@ TEST_F(SheetViewerTest, LayoutFollowsTheBitmapAndTheScreen)
             EventCounter events(ui::DialogWidgetOf(v));
             const QRect before = ui::DialogWidgetOf(v)->frameGeometry();
             v.RecalcLayout();
-            QApplication::processEvents();
+            ui::TestDriver::ProcessEvents();
             EXPECT_EQ(events.resizes, 0);
             EXPECT_EQ(ui::DialogWidgetOf(v)->frameGeometry(), before);
             EXPECT_EQ(Geometry(v.m_sbHorz), hbar);
@@ -309,7 +310,7 @@ TEST_F(SheetViewerTest, EveryScrollCodeMovesItsOwnBarAndRepaintsAtOnce)
                 SCOPED_TRACE(c.name);
                 d.pos = c.start(d.limit, d.page);
                 d.bar.SetScrollPos(d.pos);
-                QApplication::processEvents();
+                ui::TestDriver::ProcessEvents();
                 EventCounter events(ui::DialogWidgetOf(v));
 
                 (d.bar.*d.handler)(c.code, c.thumb);
@@ -327,10 +328,10 @@ TEST_F(SheetViewerTest, EveryScrollCodeMovesItsOwnBarAndRepaintsAtOnce)
                 SCOPED_TRACE(code);
                 d.pos = 500;
                 d.bar.SetScrollPos(500);
-                QApplication::processEvents();
+                ui::TestDriver::ProcessEvents();
                 EventCounter events(ui::DialogWidgetOf(v));
                 (d.bar.*d.handler)(code, 123);
-                QApplication::processEvents();
+                ui::TestDriver::ProcessEvents();
                 EXPECT_EQ(events.paints, 0);
                 EXPECT_EQ(d.pos, 500);
                 EXPECT_EQ(d.bar.GetScrollPos(), 500);
@@ -348,17 +349,17 @@ TEST_F(SheetViewerTest, RealScrollBarInputMovesTheView)
         QWidget* horz = ui::WidgetOf(v.m_sbHorz);
         QWidget* vert = ui::WidgetOf(v.m_sbVert);
 
-        QTest::keyClick(horz, Qt::Key_End);
+        ui::TestDriver::PressKey(v.m_sbHorz, ui::TestDriver::Key::End);
         EXPECT_EQ(v.m_sbHorz.m_nPosX, v.m_sbHorz.m_nLimitX);
-        QTest::keyClick(vert, Qt::Key_PageDown);
+        ui::TestDriver::PressKey(v.m_sbVert, ui::TestDriver::Key::PageDown);
         EXPECT_EQ(v.m_sbVert.m_nPosY, g_nViewPageY);
-        QTest::keyClick(vert, Qt::Key_Up);
+        ui::TestDriver::PressKey(v.m_sbVert, ui::TestDriver::Key::Up);
         EXPECT_EQ(v.m_sbVert.m_nPosY, g_nViewPageY - 100);
         EXPECT_EQ(v.m_sbHorz.m_nPosX, v.m_sbHorz.m_nLimitX);
 
         // Dragging the thumb moves the view while the button is down and at the release.
         auto* bar = static_cast<QScrollBar*>(horz);
-        QTest::keyClick(horz, Qt::Key_Home);
+        ui::TestDriver::PressKey(v.m_sbHorz, ui::TestDriver::Key::Home);
         ASSERT_EQ(v.m_sbHorz.m_nPosX, 0);
         const QPoint from = uitest::CentreOf(bar, QStyle::SC_ScrollBarSlider);
         const QPoint to = from + QPoint(60, 0);

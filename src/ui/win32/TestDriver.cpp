@@ -1,0 +1,185 @@
+#include "ui/TestDriver.h"
+
+#include "ui/CWnd.h"
+#include "ui/win32/WideText.h"
+#include "ui/win32/Win32Api.h"
+
+#include <cwchar>
+
+namespace ui {
+
+namespace {
+
+HWND ItemWindow(const CWnd& parent, int id)
+{
+    CWnd* item = parent.GetDlgItem(id);
+    return item ? item->GetSafeHwnd() : nullptr;
+}
+
+bool IsClass(HWND window, const wchar_t* name)
+{
+    wchar_t text[64] = {};
+    GetClassNameW(window, text, 64);
+    return _wcsicmp(text, name) == 0;
+}
+
+LPARAM At(POINT point)
+{
+    return MAKELPARAM(static_cast<WORD>(point.x), static_cast<WORD>(point.y));
+}
+
+void ClickWindow(HWND window, POINT at)
+{
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, At(at));
+    SendMessageW(window, WM_LBUTTONUP, 0, At(at));
+}
+
+POINT Centre(HWND window)
+{
+    RECT client{};
+    GetClientRect(window, &client);
+    return {(client.left + client.right) / 2, (client.top + client.bottom) / 2};
+}
+
+UINT VirtualKey(TestDriver::Key key)
+{
+    switch (key) {
+    case TestDriver::Key::Enter: return VK_RETURN;
+    case TestDriver::Key::Escape: return VK_ESCAPE;
+    case TestDriver::Key::Tab: return VK_TAB;
+    case TestDriver::Key::Space: return VK_SPACE;
+    case TestDriver::Key::Left: return VK_LEFT;
+    case TestDriver::Key::Right: return VK_RIGHT;
+    case TestDriver::Key::Up: return VK_UP;
+    case TestDriver::Key::Down: return VK_DOWN;
+    case TestDriver::Key::Home: return VK_HOME;
+    case TestDriver::Key::End: return VK_END;
+    case TestDriver::Key::PageUp: return VK_PRIOR;
+    case TestDriver::Key::PageDown: return VK_NEXT;
+    case TestDriver::Key::F1: return VK_F1;
+    }
+    return 0;
+}
+
+// One message as the message loop of a dialog hands it on: the dialog manager first (its
+// keys: Enter, Escape, Tab, the arrows between controls), then the window itself.
+void Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    MSG msg{};
+    msg.hwnd = window;
+    msg.message = message;
+    msg.wParam = wParam;
+    msg.lParam = lParam;
+    msg.time = GetMessageTime();
+    HWND root = GetAncestor(window, GA_ROOT);
+    if (root && IsDialogMessageW(root, &msg))
+        return;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+}
+
+void SendKey(HWND window, UINT key)
+{
+    const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
+    Deliver(window, WM_KEYDOWN, key, 1 | (LPARAM(scan) << 16));
+    Deliver(window, WM_KEYUP, key, 1 | (LPARAM(scan) << 16) | (LPARAM(3) << 30));
+}
+
+// The native client area already leaves out a control's frame.
+POINT ClientPoint(CPoint client)
+{
+    return {client.x, client.y};
+}
+
+} // namespace
+
+bool TestDriver::Click(const CWnd& parent, int id)
+{
+    HWND item = ItemWindow(parent, id);
+    if (!item)
+        return false;
+    if (IsClass(item, L"Button"))
+        SendMessageW(item, BM_CLICK, 0, 0);
+    else
+        ClickWindow(item, Centre(item));
+    ProcessEvents();
+    return true;
+}
+
+void TestDriver::ClickAt(const CWnd& wnd, CPoint client)
+{
+    if (HWND window = wnd.GetSafeHwnd())
+        ClickWindow(window, ClientPoint(client));
+}
+
+void TestDriver::DoubleClickAt(const CWnd& wnd, CPoint client)
+{
+    HWND window = wnd.GetSafeHwnd();
+    if (!window)
+        return;
+    const POINT at = ClientPoint(client);
+    ClickWindow(window, at);
+    SendMessageW(window, WM_LBUTTONDBLCLK, MK_LBUTTON, At(at));
+    SendMessageW(window, WM_LBUTTONUP, 0, At(at));
+}
+
+bool TestDriver::ClickSpin(const CWnd& parent, int id, bool up)
+{
+    HWND spin = ItemWindow(parent, id);
+    if (!spin || !IsClass(spin, UPDOWN_CLASSW))
+        return false;
+    RECT client{};
+    GetClientRect(spin, &client);
+    const bool horizontal = (GetWindowLongW(spin, GWL_STYLE) & UDS_HORZ) != 0;
+    POINT at = Centre(spin);
+    if (horizontal)
+        at.x = up ? client.right - 2 : client.left + 2;
+    else
+        at.y = up ? client.top + 2 : client.bottom - 2;
+    ClickWindow(spin, at);
+    ProcessEvents();
+    return true;
+}
+
+bool TestDriver::Type(const CWnd& parent, int id, const std::string& text)
+{
+    HWND item = ItemWindow(parent, id);
+    if (!item)
+        return false;
+    ::SetFocus(item);
+    for (const wchar_t unit : Widen(text))
+        Deliver(item, WM_CHAR, unit, 1);
+    ProcessEvents();
+    return true;
+}
+
+void TestDriver::PressKey(const CWnd& wnd, Key key)
+{
+    if (HWND window = wnd.GetSafeHwnd())
+        SendKey(window, VirtualKey(key));
+    ProcessEvents();
+}
+
+void TestDriver::PressKeyInFocus(const CWnd& wnd, Key key)
+{
+    HWND window = wnd.GetSafeHwnd();
+    if (!window)
+        return;
+    HWND focus = ::GetFocus();
+    SendKey(focus && (focus == window || IsChild(window, focus)) ? focus : window, VirtualKey(key));
+    ProcessEvents();
+}
+
+void TestDriver::ProcessEvents()
+{
+    MSG msg{};
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        HWND root = msg.hwnd ? GetAncestor(msg.hwnd, GA_ROOT) : nullptr;
+        if (root && IsDialogMessageW(root, &msg))
+            continue;
+        TranslateMessage(&msg);
+        DispatchMessageW(&msg);
+    }
+}
+
+} // namespace ui
