@@ -1,8 +1,8 @@
 // The framework's Win32 back end under Wine: dialogs built from templates by the dialog
 // manager, controls addressed by id, check boxes and radio groups as the framework wants
 // them, up-down controls with buddies, data exchange through native edits, the template
-// font, the system menu's appended items, an owner that goes first, and the test driver's
-// input through the dialog manager.
+// font, the system menu's appended items, and an owner that goes first. The test driver's
+// tests (tests/ui/TestDriverTest.cpp) run in this program too.
 
 #include "support/ScriptedDesktop.h"
 
@@ -12,7 +12,6 @@
 #include "ui/CEdit.h"
 #include "ui/CSpinButtonCtrl.h"
 #include "ui/MessageMap.h"
-#include "ui/TestDriver.h"
 #include "ui/win32/Win32Api.h"
 
 #include <gtest/gtest.h>
@@ -81,13 +80,19 @@ BEGIN_MESSAGE_MAP(TestDialog, ui::CDialog)
     ON_BN_CLICKED(kShadow, &TestDialog::OnShadow)
 END_MESSAGE_MAP()
 
-class Win32Framework : public testing::Test {
-protected:
-    static void SetUpTestSuite()
+// The common controls, the up-down among them, for every test of the program.
+class CommonControls : public testing::Environment {
+public:
+    void SetUp() override
     {
         INITCOMMONCONTROLSEX controls{sizeof(controls), ICC_STANDARD_CLASSES | ICC_UPDOWN_CLASS};
         InitCommonControlsEx(&controls);
     }
+};
+testing::Environment* const kCommonControls = testing::AddGlobalTestEnvironment(new CommonControls);
+
+class Win32Framework : public testing::Test {
+protected:
     void SetUp() override
     {
         ASSERT_TRUE(dialog.BeginModal());
@@ -185,41 +190,6 @@ TEST_F(Win32Framework, TheAppendedItemsAreInTheRealSystemMenu)
     wchar_t text[32] = {};
     GetMenuStringW(menu, count - 1, text, 32, MF_BYPOSITION);
     EXPECT_EQ(std::wstring(text), L"&About...");
-}
-
-TEST_F(Win32Framework, TheTestDriverClicksTypesAndPressesKeysAsTheUserDoes)
-{
-    using ui::TestDriver;
-    auto* shadow = static_cast<ui::CButton*>(dialog.GetDlgItem(kShadow));
-    ASSERT_TRUE(TestDriver::Click(dialog, kShadow));
-    EXPECT_EQ(shadow->GetCheck(), ui::BST_CHECKED);
-    EXPECT_EQ(dialog.m_shadowClicks, 1);
-    EXPECT_FALSE(TestDriver::Click(dialog, 999));
-
-    dialog.GetDlgItem(kName)->SetWindowText("");
-    ASSERT_TRUE(TestDriver::Type(dialog, kName, "Caf\xC3\xA9 \xE2\x9C\x93"));
-    EXPECT_EQ(dialog.GetDlgItem(kName)->GetWindowText(), "Caf\xC3\xA9 \xE2\x9C\x93");
-    EXPECT_EQ(GetFocus(), Item(kName));
-
-    dialog.m_spin.SetPos(7);
-    ASSERT_TRUE(TestDriver::ClickSpin(dialog, kSizeSpin, true));
-    EXPECT_EQ(dialog.GetDlgItem(kSize)->GetWindowText(), "8");
-    TestDriver::ClickSpin(dialog, kSizeSpin, false);
-    TestDriver::ClickSpin(dialog, kSizeSpin, false);
-    EXPECT_EQ(dialog.GetDlgItem(kSize)->GetWindowText(), "6");
-    EXPECT_FALSE(TestDriver::ClickSpin(dialog, kName, true));
-
-    // The dialog manager's keys: Tab to the next stop, Enter presses the default button,
-    // Escape cancels.
-    dialog.GetDlgItem(kName)->SetFocus();
-    TestDriver::PressKeyInFocus(dialog, TestDriver::Key::Tab);
-    EXPECT_EQ(GetFocus(), Item(kShadow));
-    TestDriver::PressKey(*dialog.GetDlgItem(kName), TestDriver::Key::Enter);
-    EXPECT_EQ(dialog.m_go, 1);
-    EXPECT_FALSE(dialog.IsEnded());
-    TestDriver::PressKey(dialog, TestDriver::Key::Escape);
-    EXPECT_TRUE(dialog.IsEnded());
-    EXPECT_EQ(dialog.GetModalResult(), ui::IDCANCEL);
 }
 
 TEST(Win32FrameworkOwner, AnOwnerThatGoesFirstTakesTheDialogsWindowWithIt)
