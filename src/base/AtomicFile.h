@@ -51,12 +51,23 @@ public:
     static void AllowUnnamedTemporaries(bool allow);
 
 private:
+    // AtomicFile.cpp holds the steps both systems share; AtomicFilePosix.cpp and
+    // AtomicFileWin32.cpp the ones below that each system does its own way.
     Status Fail(FileStep step, int errnum);
     Status Misuse(FileStep step);
+    void ForgetName();
+    // A name for a temporary beside name, within maxLength bytes.
+    static std::string TemporaryName(const std::string& name, std::size_t maxLength);
+
     Status OpenInPlace();
     Status OpenNamed();
     Status NameUnnamed();
-    void ForgetName();
+    // Writes some of the bytes, at least one unless it fails: 0 with the count written,
+    // or the errno value of the failure.
+    int WriteSome(const char* bytes, std::size_t size, std::size_t& written);
+    // Commit() of a FIFO or device written in place, and of a temporary.
+    Status FinishInPlace();
+    Status ReplaceTarget();
 
     std::string m_path;
     std::string m_target;  // m_path with a symbolic link resolved

@@ -14,7 +14,6 @@
 
 #include <atomic>
 #include <cerrno>
-#include <random>
 #include <utility>
 
 #include <io.h>
@@ -28,24 +27,6 @@ constexpr int kReplaceAttempts = 40;
 constexpr DWORD kReplaceRetryMilliseconds = 25;
 // The longest name a component may have on the file systems Windows writes.
 constexpr std::size_t kMaxNameLength = 255;
-
-std::string RandomSuffix()
-{
-    thread_local std::minstd_rand generator{std::random_device{}()};
-    static const char kChars[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
-    std::uniform_int_distribution<int> pick(0, int(sizeof(kChars)) - 2);
-    std::string suffix(6, 'X');
-    for (char& c : suffix)
-        c = kChars[pick(generator)];
-    return suffix;
-}
-
-std::string TemporaryName(const std::string& name)
-{
-    if (name.size() + 7 <= kMaxNameLength)
-        return name + "." + RandomSuffix();
-    return ".lk" + RandomSuffix();
-}
 
 HANDLE HandleOf(int fd)
 {
@@ -72,38 +53,9 @@ int DescriptorOf(HANDLE handle)
 
 } // namespace
 
-AtomicFile::AtomicFile(std::string path)
-    : m_path(std::move(path))
-{
-}
-
-AtomicFile::~AtomicFile()
-{
-    Discard();
-}
-
 void AtomicFile::AllowUnnamedTemporaries(bool)
 {
     // Windows has no unnamed temporaries: every temporary is named from the start.
-}
-
-Status AtomicFile::Fail(FileStep step, int errnum)
-{
-    if (!m_failed) {
-        m_failed = true;
-        m_failure = Failure::FromErrno(step, errnum);
-    }
-    Discard();
-    return m_failure;
-}
-
-// A call out of order (Write before Open, Open twice): the first failure if there was
-// one, else a failure of our own that leaves the file's state alone.
-Status AtomicFile::Misuse(FileStep step)
-{
-    if (m_failed)
-        return m_failure;
-    return Failure::Because(step, "The file is not open for writing");
 }
 
 Status AtomicFile::Open()
@@ -145,7 +97,7 @@ Status AtomicFile::OpenNamed()
 {
     const std::string directory = m_target.substr(0, m_target.size() - m_name.size());
     for (int attempt = 0; attempt < kCreateAttempts; ++attempt) {
-        std::string temp = directory + TemporaryName(m_name);
+        std::string temp = directory + TemporaryName(m_name, kMaxNameLength);
         // Known to the clean-up before it exists. Deleting is shared, so that a Ctrl+C
         // can remove the file while it is being written.
         m_cleanupSlot = TemporaryCleanup::Register(-1, temp);
@@ -177,12 +129,6 @@ Status AtomicFile::NameUnnamed()
     return {};
 }
 
-void AtomicFile::ForgetName()
-{
-    TemporaryCleanup::Unregister(m_cleanupSlot);
-    m_cleanupSlot = -1;
-}
-
 Status AtomicFile::OpenInPlace()
 {
     // A device or a pipe cannot be replaced: it is written in place. Opening a pipe that
@@ -199,32 +145,24 @@ Status AtomicFile::OpenInPlace()
     return {};
 }
 
-Status AtomicFile::Write(const void* data, std::size_t size)
+int AtomicFile::WriteSome(const char* bytes, std::size_t size, std::size_t& written)
 {
-    if (m_fd < 0 || m_failed)
-        return Misuse(FileStep::Write);
-    const char* bytes = static_cast<const char*>(data);
-    while (size > 0) {
-        const DWORD chunk = DWORD(std::min<std::size_t>(size, 1u << 30));
-        DWORD written = 0;
-        if (!::WriteFile(HandleOf(m_fd), bytes, chunk, &written, nullptr))
-            return Fail(FileStep::Write, ErrnoFromWin32(::GetLastError()));
-        if (written == 0)
-            return Fail(FileStep::Write, EIO);
-        bytes += written;
-        size -= written;
-    }
+    const DWORD chunk = DWORD(std::min<std::size_t>(size, 1u << 30));
+    DWORD count = 0;
+    if (!::WriteFile(HandleOf(m_fd), bytes, chunk, &count, nullptr))
+        return ErrnoFromWin32(::GetLastError());
+    written = count;
+    return 0;
+}
+
+Status AtomicFile::FinishInPlace()
+{
+    ::_close(std::exchange(m_fd, -1));
     return {};
 }
 
-Status AtomicFile::Commit()
+Status AtomicFile::ReplaceTarget()
 {
-    if (m_fd < 0 || m_failed)
-        return Misuse(FileStep::Replace);
-    if (m_inPlace) {
-        ::_close(std::exchange(m_fd, -1));
-        return {};
-    }
     // The data reaches the disk before the name does.
     if (!::FlushFileBuffers(HandleOf(m_fd))) {
         const DWORD error = ::GetLastError();
@@ -263,14 +201,4 @@ void AtomicFile::Discard()
         m_tempName.clear();
     }
     ForgetName();
-}
-
-Status ReplaceFileContents(const std::string& path, std::string_view bytes)
-{
-    AtomicFile file(path);
-    if (Status opened = file.Open(); !opened)
-        return opened;
-    if (Status written = file.Write(bytes); !written)
-        return written;
-    return file.Commit();
 }

@@ -1,35 +1,10 @@
+// Reading a regular file that is open, the same on every system; opening it and the reads
+// themselves are in RegularFilePosix.cpp and RegularFileWin32.cpp.
 #include "base/RegularFile.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <utility>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-Result<RegularFile> RegularFile::Open(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return Failure::FromErrno(FileStep::Open, errno);
-    struct stat st {};
-    if (::fstat(fd, &st) != 0) {
-        const int err = errno;
-        ::close(fd);
-        return Failure::FromErrno(FileStep::Open, err);
-    }
-    if (!S_ISREG(st.st_mode)) {
-        ::close(fd);
-        if (S_ISDIR(st.st_mode))
-            return Failure::FromErrno(FileStep::Open, EISDIR);
-        return Failure::Because(FileStep::Open, "Not a regular file");
-    }
-    // Reads of a regular file never block; the flag only mattered for the open itself.
-    if (const int flags = ::fcntl(fd, F_GETFL); flags >= 0)
-        ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
-    return RegularFile(fd, std::uint64_t(st.st_size));
-}
 
 RegularFile::RegularFile(RegularFile&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)), m_size(other.m_size)
@@ -40,7 +15,7 @@ RegularFile& RegularFile::operator=(RegularFile&& other) noexcept
 {
     if (this != &other) {
         if (m_fd >= 0)
-            ::close(m_fd);
+            CloseDescriptor(m_fd);
         m_fd = std::exchange(other.m_fd, -1);
         m_size = other.m_size;
     }
@@ -50,7 +25,7 @@ RegularFile& RegularFile::operator=(RegularFile&& other) noexcept
 RegularFile::~RegularFile()
 {
     if (m_fd >= 0)
-        ::close(m_fd);
+        CloseDescriptor(m_fd);
 }
 
 Status RegularFile::ReadAt(std::uint64_t offset, void* data, std::size_t size) const
@@ -58,12 +33,10 @@ Status RegularFile::ReadAt(std::uint64_t offset, void* data, std::size_t size) c
     auto* out = static_cast<char*>(data);
     std::size_t done = 0;
     while (done < size) {
-        const ssize_t got = ::pread(m_fd, out + done, size - done, off_t(offset + done));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return Failure::FromErrno(FileStep::Read, errno);
-        }
+        int error = 0;
+        const long long got = ReadSome(offset + done, out + done, size - done, error);
+        if (got < 0)
+            return Failure::FromErrno(FileStep::Read, error);
         if (got == 0)
             return Failure::Because(FileStep::Read, "The file ends too soon");
         done += std::size_t(got);
@@ -82,28 +55,23 @@ Result<std::string> RegularFile::ReadAll(std::size_t maxBytes) const
     bytes.resize(std::size_t(m_size));
     std::size_t done = 0;
     for (;;) {
+        int error = 0;
         if (done == bytes.size()) {
             char probe;
-            const ssize_t more = ::pread(m_fd, &probe, 1, off_t(done));
+            const long long more = ReadSome(done, &probe, 1, error);
             if (more == 0)
                 break;
-            if (more < 0) {
-                if (errno == EINTR)
-                    continue;
-                return Failure::FromErrno(FileStep::Read, errno);
-            }
+            if (more < 0)
+                return Failure::FromErrno(FileStep::Read, error);
             if (bytes.size() >= maxBytes)
                 return Failure::FromErrno(FileStep::Read, EFBIG);
             bytes.resize(std::min(maxBytes, bytes.size() + std::max<std::size_t>(65536, bytes.size() / 2)));
             bytes[done++] = probe;
             continue;
         }
-        const ssize_t got = ::pread(m_fd, bytes.data() + done, bytes.size() - done, off_t(done));
-        if (got < 0) {
-            if (errno == EINTR)
-                continue;
-            return Failure::FromErrno(FileStep::Read, errno);
-        }
+        const long long got = ReadSome(done, bytes.data() + done, bytes.size() - done, error);
+        if (got < 0)
+            return Failure::FromErrno(FileStep::Read, error);
         if (got == 0)
             break;
         done += std::size_t(got);

@@ -32,6 +32,13 @@ public:
 private:
     RegularFile(int fd, std::uint64_t size) : m_fd(fd), m_size(size) {}
 
+    // RegularFile.cpp holds what both systems do alike; RegularFilePosix.cpp and
+    // RegularFileWin32.cpp open, read and close in their own way.
+    // Reads up to size bytes at offset: the count read (0 at the end of the file), or -1
+    // with errnum set to the errno value of the failure.
+    long long ReadSome(std::uint64_t offset, void* data, std::size_t size, int& errnum) const;
+    static void CloseDescriptor(int fd);
+
     int m_fd = -1;
     std::uint64_t m_size = 0;
 };

@@ -8,7 +8,6 @@
 
 #include <algorithm>
 #include <cerrno>
-#include <utility>
 
 #include <io.h>
 #include <windows.h>
@@ -18,21 +17,6 @@ namespace {
 HANDLE HandleOf(int fd)
 {
     return reinterpret_cast<HANDLE>(::_get_osfhandle(fd));
-}
-
-// Reads up to size bytes at offset: the count read (0 at the end), or -1 with the error.
-long long ReadSome(int fd, std::uint64_t offset, void* data, std::size_t size, DWORD& error)
-{
-    OVERLAPPED at {};
-    at.Offset = DWORD(offset & 0xFFFFFFFFu);
-    at.OffsetHigh = DWORD(offset >> 32);
-    DWORD got = 0;
-    const DWORD chunk = DWORD(std::min<std::size_t>(size, 1u << 30));
-    if (!::ReadFile(HandleOf(fd), data, chunk, &got, &at)) {
-        error = ::GetLastError();
-        return error == ERROR_HANDLE_EOF ? 0 : -1;
-    }
-    return got;
 }
 
 } // namespace
@@ -70,81 +54,24 @@ Result<RegularFile> RegularFile::Open(const std::string& path)
     return RegularFile(fd, std::uint64_t(size.QuadPart));
 }
 
-RegularFile::RegularFile(RegularFile&& other) noexcept
-    : m_fd(std::exchange(other.m_fd, -1)), m_size(other.m_size)
+long long RegularFile::ReadSome(std::uint64_t offset, void* data, std::size_t size, int& errnum) const
 {
-}
-
-RegularFile& RegularFile::operator=(RegularFile&& other) noexcept
-{
-    if (this != &other) {
-        if (m_fd >= 0)
-            ::_close(m_fd);
-        m_fd = std::exchange(other.m_fd, -1);
-        m_size = other.m_size;
+    OVERLAPPED at {};
+    at.Offset = DWORD(offset & 0xFFFFFFFFu);
+    at.OffsetHigh = DWORD(offset >> 32);
+    DWORD got = 0;
+    const DWORD chunk = DWORD(std::min<std::size_t>(size, 1u << 30));
+    if (!::ReadFile(HandleOf(m_fd), data, chunk, &got, &at)) {
+        const DWORD error = ::GetLastError();
+        if (error == ERROR_HANDLE_EOF)
+            return 0;
+        errnum = ErrnoFromWin32(error);
+        return -1;
     }
-    return *this;
+    return got;
 }
 
-RegularFile::~RegularFile()
+void RegularFile::CloseDescriptor(int fd)
 {
-    if (m_fd >= 0)
-        ::_close(m_fd);
-}
-
-Status RegularFile::ReadAt(std::uint64_t offset, void* data, std::size_t size) const
-{
-    auto* out = static_cast<char*>(data);
-    std::size_t done = 0;
-    while (done < size) {
-        DWORD error = 0;
-        const long long got = ReadSome(m_fd, offset + done, out + done, size - done, error);
-        if (got < 0)
-            return Failure::FromErrno(FileStep::Read, ErrnoFromWin32(error));
-        if (got == 0)
-            return Failure::Because(FileStep::Read, "The file ends too soon");
-        done += std::size_t(got);
-    }
-    return {};
-}
-
-Result<std::string> RegularFile::ReadAll(std::size_t maxBytes) const
-{
-    if (m_size > maxBytes)
-        return Failure::FromErrno(FileStep::Read, EFBIG);
-    // The size may change while the file is read: read until its end, within the limit.
-    std::string bytes(std::size_t(m_size), '\0');
-    std::size_t done = 0;
-    for (;;) {
-        if (done == bytes.size()) {
-            if (bytes.size() >= maxBytes) {
-                char probe;
-                DWORD error = 0;
-                const long long more = ReadSome(m_fd, done, &probe, 1, error);
-                if (more < 0)
-                    return Failure::FromErrno(FileStep::Read, ErrnoFromWin32(error));
-                if (more == 0)
-                    break;
-                return Failure::FromErrno(FileStep::Read, EFBIG);
-            }
-            bytes.resize(std::min(maxBytes, bytes.size() + std::max<std::size_t>(65536, bytes.size() / 2)));
-        }
-        DWORD error = 0;
-        const long long got = ReadSome(m_fd, done, bytes.data() + done, bytes.size() - done, error);
-        if (got < 0)
-            return Failure::FromErrno(FileStep::Read, ErrnoFromWin32(error));
-        if (got == 0)
-            break;
-        done += std::size_t(got);
-    }
-    bytes.resize(done);
-    return bytes;
-}
-
-Result<std::string> ReadRegularFile(const std::string& path, std::size_t maxBytes)
-{
-    Result<RegularFile> file = RegularFile::Open(path);
-    if (!file)
-        return file.Error();
-    return file->ReadAll(maxBytes);
+    ::_close(fd);
 }
