@@ -1,27 +1,6 @@
+// Comparing two paths, the same on every system; what identifies a file is in
+// FileIdentityPosix.cpp and FileIdentityWin32.cpp.
 #include "base/FileIdentity.h"
-
-#include <sys/stat.h>
-
-std::optional<FileIdentity> FileIdentity::OfWriteTarget(const std::string& path)
-{
-    if (path.empty())
-        return std::nullopt;
-    struct stat st {};
-    if (::stat(path.c_str(), &st) == 0) {
-        if (!S_ISREG(st.st_mode))
-            return std::nullopt;
-        return FileIdentity{st.st_dev, st.st_ino, {}};
-    }
-    // Not there (or a link that names nothing): the directory entry it would become.
-    const std::size_t slash = path.rfind('/');
-    std::string directory = slash == std::string::npos ? "." : path.substr(0, slash + 1);
-    std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
-    if (name.empty() || name == "." || name == "..")
-        return std::nullopt;
-    if (::stat(directory.c_str(), &st) != 0 || !S_ISDIR(st.st_mode))
-        return std::nullopt;
-    return FileIdentity{st.st_dev, st.st_ino, std::move(name)};
-}
 
 bool NameSameFile(const std::string& a, const std::string& b)
 {

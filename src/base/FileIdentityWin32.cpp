@@ -65,12 +65,3 @@ std::optional<FileIdentity> FileIdentity::OfWriteTarget(const std::string& path)
     ::CharUpperBuffW(upper.data(), DWORD(upper.size()));
     return FileIdentity{dir->volume, dir->index, Utf16ToUtf8(upper)};
 }
-
-bool NameSameFile(const std::string& a, const std::string& b)
-{
-    const std::optional<FileIdentity> first = FileIdentity::OfWriteTarget(a);
-    if (!first)
-        return false;
-    const std::optional<FileIdentity> second = FileIdentity::OfWriteTarget(b);
-    return second && *first == *second;
-}
