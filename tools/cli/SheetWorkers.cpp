@@ -1,5 +1,17 @@
-// What the workers of both systems share: the reports in the order the work was started.
+// What the workers of both systems share: when work waits for a place or is done here,
+// and the reports in the order the work was started.
 #include "SheetWorkers.h"
+
+void SheetWorkers::Run(const std::function<Report()>& make)
+{
+    if (m_jobs == 1) {
+        Add(make());
+        return;
+    }
+    while (m_running >= m_jobs)
+        DeliverOldest();
+    Start(make);
+}
 
 void SheetWorkers::Add(Report report)
 {

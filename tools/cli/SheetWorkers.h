@@ -71,6 +71,9 @@ private:
         Report report;
     };
     void DeliverOldest();
+    // Starts make in a worker, a place being free, or makes it here when no worker can be
+    // started (each system's file).
+    void Start(const std::function<Report()>& make);
     // Waits for the worker to end and takes its report.
     Report Receive(const Worker& worker) const;
 

@@ -172,14 +172,8 @@ SheetWorkers::~SheetWorkers()
     }
 }
 
-void SheetWorkers::Run(const std::function<Report()>& make)
+void SheetWorkers::Start(const std::function<Report()>& make)
 {
-    if (m_jobs == 1) {
-        Add(make());
-        return;
-    }
-    while (m_running >= m_jobs)
-        DeliverOldest();
     // When no worker can be started, the sheet is made here, in its turn.
     int fds[2];
     if (::pipe(fds) != 0) {

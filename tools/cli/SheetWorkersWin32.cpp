@@ -27,14 +27,8 @@ SheetWorkers::~SheetWorkers()
     Finish();
 }
 
-void SheetWorkers::Run(const std::function<Report()>& make)
+void SheetWorkers::Start(const std::function<Report()>& make)
 {
-    if (m_jobs == 1) {
-        Add(make());
-        return;
-    }
-    while (m_running >= m_jobs)
-        DeliverOldest();
     auto worker = std::make_shared<Worker>();
     std::packaged_task<Report()> task(make);
     worker->report = task.get_future();
