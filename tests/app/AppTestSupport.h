@@ -10,14 +10,7 @@
 #include "ui/AppTitle.h"
 #include "ui/CButton.h"
 #include "ui/TestDriver.h"
-#include "ui/qt/QtWindow.h"
 #include "support/ScriptedDesktop.h"
-
-#include <QAbstractButton>
-#include <QApplication>
-#include <QDialog>
-#include <QLineEdit>
-#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -73,11 +66,6 @@ protected:
         ui::TestDriver::ProcessEvents();
     }
 
-    static QWidget* Widget(const CFontSheetDlg& dialog, int id)
-    {
-        ui::CWnd* item = dialog.GetDlgItem(id);
-        return item ? ui::WidgetOf(item) : nullptr;
-    }
     static std::string Text(const CFontSheetDlg& dialog, int id)
     {
         return dialog.GetDlgItem(id)->GetWindowText();

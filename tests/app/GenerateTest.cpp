@@ -2,6 +2,7 @@
 // line shown, and the failure paths with their one message.
 
 #include "AppTestSupport.h"
+#include "AppWidgets.h"
 
 #include "gdi/BitmapLoader.h"
 #include "viewer/CSheetViewerDlg.h"
@@ -17,6 +18,7 @@ namespace {
 using namespace res;
 using namespace ui;
 using apptest::MainDialogTest;
+using apptest::Widget;
 using apptest::TestDesktop;
 
 const char* const kFontMissing =

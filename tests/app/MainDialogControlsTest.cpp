@@ -2,6 +2,7 @@
 // the cell width field and the preview repaints.
 
 #include "AppTestSupport.h"
+#include "AppWidgets.h"
 
 #include "ui/qt/UpDownWidget.h"
 #include "ui/qt/QtWindow.h"
@@ -14,6 +15,7 @@ namespace {
 using namespace res;
 using namespace ui;
 using apptest::MainDialogTest;
+using apptest::Widget;
 using apptest::TestDesktop;
 
 const std::initializer_list<int> kPaletteSet = {IDC_FORE_LABEL,     IDC_BACK_LABEL,

@@ -1,6 +1,7 @@
 // The preview control: which commands repaint it, and what it draws.
 
 #include "AppTestSupport.h"
+#include "AppWidgets.h"
 #include "PaintCounter.h"
 
 #include "sheet/FontChoice.h"
@@ -16,6 +17,7 @@ namespace {
 using namespace res;
 using namespace ui;
 using apptest::MainDialogTest;
+using apptest::Widget;
 using apptest::TestDesktop;
 
 // Ends the colour picker with a button, the selection as it was.

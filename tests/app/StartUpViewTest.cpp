@@ -3,6 +3,7 @@
 // dialog once its start-up rules have run.
 
 #include "AppTestSupport.h"
+#include "AppWidgets.h"
 
 #include <QGroupBox>
 #include <QLabel>
@@ -16,6 +17,7 @@ namespace {
 
 using namespace res;
 using apptest::MainDialogTest;
+using apptest::Widget;
 using apptest::TestDesktop;
 
 enum Shown { Active, Inactive, Hidden };  // enabled, disabled, not shown

@@ -2,6 +2,7 @@
 // the default names), the system menu and About box, and the confirmed quit.
 
 #include "AppTestSupport.h"
+#include "AppWidgets.h"
 
 #include "app/CFontSheetApp.h"
 #include "settings/PrivateProfile.h"
@@ -26,6 +27,7 @@ namespace {
 using namespace res;
 using namespace ui;
 using apptest::MainDialogTest;
+using apptest::Widget;
 using apptest::TestDesktop;
 
 std::string Cwd()
