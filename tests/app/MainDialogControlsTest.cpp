@@ -7,7 +7,6 @@
 #include "ui/qt/UpDownWidget.h"
 #include "ui/qt/QtWindow.h"
 
-
 #include <initializer_list>
 
 namespace {
