@@ -18,19 +18,6 @@ source "$here/program_session.sh"
 
 lk_begin desktop
 
-shot() {
-  [ -n "$shots" ] || return 0
-  mkdir -p "$shots"
-  timeout 30 import -window root "$shots/$1.png"
-}
-
-fail() {
-  echo "FAIL: $*" >&2
-  shot failure || true
-  [ -f "$work/run/program.log" ] && sed 's/^/  program: /' "$work/run/program.log" >&2
-  exit 1
-}
-
 screen_width=1280
 mkdir -p "$work/run"
 # 16 points is a height of -21 at 96 pixels per inch; a cell 1000 pixels wide makes a

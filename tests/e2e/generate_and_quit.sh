@@ -16,19 +16,6 @@ source "$here/program_session.sh"
 
 lk_begin e2e
 
-shot() {
-  [ -n "$shots" ] || return 0
-  mkdir -p "$shots"
-  timeout 30 import -window root "$shots/$1.png"
-}
-
-fail() {
-  echo "FAIL: $*" >&2
-  shot failure || true
-  [ -f "$work/run/program.log" ] && sed 's/^/  program: /' "$work/run/program.log" >&2
-  exit 1
-}
-
 mkdir -p "$work/run" "$work/cli"
 lk_settings "$work/run/Letterkiln.ini" "$source_dir" OUTLINESIZE=1 GENWDL=1 FORMAT=1
 cp "$work/run/Letterkiln.ini" "$work/cli/Letterkiln.ini"

@@ -11,11 +11,28 @@
 #                              SOURCE_DIR, shadow colour 8, outline 4, characters 15 on 0,
 #                              shadow 2 and outline 2 on, DejaVu Sans at 16 pixels; each
 #                              KEY=VALUE replaces that key's value or adds the key
+#   shot NAME, fail MESSAGE    a screenshot into $shots, and a test's failure (below)
 
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 
 work=""
 app_pid=""
+
+# shot NAME: a screenshot of the whole screen as $shots/NAME.png, when $shots names a folder.
+shot() {
+  [ -n "${shots:-}" ] || return 0
+  mkdir -p "$shots"
+  timeout 30 import -window root "$shots/$1.png"
+}
+
+# fail MESSAGE...: says what failed on standard error with a screenshot and the program's
+# log ($work/run/program.log), and ends the test with status 1. A test may define its own.
+fail() {
+  echo "FAIL: $*" >&2
+  shot failure || true
+  [ -f "$work/run/program.log" ] && sed 's/^/  program: /' "$work/run/program.log" >&2
+  exit 1
+}
 
 lk_stop_program() {
   if [ -n "$app_pid" ] && kill -0 "$app_pid" 2>/dev/null; then

@@ -20,12 +20,6 @@ XS_TIMEOUT=60
 
 lk_begin wine-e2e
 
-shot() {
-  [ -n "$shots" ] || return 0
-  mkdir -p "$shots"
-  timeout 30 import -window root "$shots/$1.png"
-}
-
 fail() {
   echo "FAIL: $*" >&2
   shot failure || true
