@@ -92,6 +92,15 @@ def main():
                 prepare(directory)
             linux_result = run([LINUX_CLI] + options, linux)
             windows_result = run([WINE_RUN, PREFIX, WINDOWS_CLI] + options, windows)
+            if windows_result[0] != 0 and not windows_result[1] and not windows_result[2]:
+                # A failure with nothing on either stream is Wine not starting the program
+                # (seen now and then while other Wine tests run); the program itself always
+                # says why it fails. Such a run is tried once more in a fresh directory.
+                print(f"note: {name}: Wine ended with {windows_result[0]} and no output; again")
+                shutil.rmtree(windows)
+                os.makedirs(windows)
+                prepare(windows)
+                windows_result = run([WINE_RUN, PREFIX, WINDOWS_CLI] + options, windows)
             problems = []
             if linux_result[0] != 0:
                 problems.append(f"the Linux build failed ({linux_result[0]}): {linux_result[2]!r}")
