@@ -24,6 +24,11 @@ public:
     // What the window system sends for a double click there: press, release, the second
     // press as the toolkit reports a double click, release.
     static void DoubleClickAt(const CWnd& wnd, CPoint client);
+    // A left button press at from, the pointer moved to to with the button held, and the
+    // release there, in wnd's client coordinates: a drag.
+    static void DragFromTo(const CWnd& wnd, CPoint from, CPoint to);
+    // What the close box of window's title bar does (WM_CLOSE).
+    static void Close(const CWnd& window);
     // A click on the up (true) or down arrow of the up-down control id of parent.
     static bool ClickSpin(const CWnd& parent, int id, bool up);
     // Focuses the control id of parent and types text (UTF-8) into it, a key per character.

@@ -212,6 +212,7 @@ std::vector<BuiltControl> BuildControls(QWidget* dialog, const DialogTemplate& t
         const QRect rect = DialogUnitsToPixels(units, c.x, c.y, c.cx, c.cy);
         QWidget* w = CreateWidget(dialog, c);
         w->setProperty(kControlIdProperty, c.id);
+        w->setProperty(kControlKindProperty, static_cast<int>(c.kind));
         if (w->minimumSize() == w->maximumSize() && w->minimumWidth() > 0)
             w->move(rect.topLeft());  // a picture static keeps its picture's size
         else

@@ -23,8 +23,9 @@ QWidget* ItemWidget(const CWnd& parent, int id)
 
 void SendMouse(QWidget* widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
 {
-    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), Qt::LeftButton,
-                      buttons, Qt::NoModifier);
+    const Qt::MouseButton button = type == QEvent::MouseMove ? Qt::NoButton : Qt::LeftButton;
+    QMouseEvent event(type, QPointF(at), widget->mapToGlobal(QPointF(at)), button, buttons,
+                      Qt::NoModifier);
     QApplication::sendEvent(widget, &event);
 }
 
@@ -97,6 +98,26 @@ void TestDriver::DoubleClickAt(const CWnd& wnd, CPoint client)
     SendMouse(widget, QEvent::MouseButtonPress, at, Qt::LeftButton);
     SendMouse(widget, QEvent::MouseButtonDblClick, at, Qt::LeftButton);
     SendMouse(widget, QEvent::MouseButtonRelease, at, Qt::NoButton);
+}
+
+void TestDriver::DragFromTo(const CWnd& wnd, CPoint from, CPoint to)
+{
+    QWidget* widget = WidgetOf(wnd);
+    if (!widget)
+        return;
+    const QPoint start = ClientOrigin(wnd) + QPoint(from.x, from.y);
+    const QPoint end = ClientOrigin(wnd) + QPoint(to.x, to.y);
+    SendMouse(widget, QEvent::MouseButtonPress, start, Qt::LeftButton);
+    SendMouse(widget, QEvent::MouseMove, end, Qt::LeftButton);
+    SendMouse(widget, QEvent::MouseButtonRelease, end, Qt::NoButton);
+    ProcessEvents();
+}
+
+void TestDriver::Close(const CWnd& window)
+{
+    if (QWidget* widget = WidgetOf(window))
+        widget->close();
+    ProcessEvents();
 }
 
 bool TestDriver::ClickSpin(const CWnd& parent, int id, bool up)
