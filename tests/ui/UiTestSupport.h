@@ -1,13 +1,14 @@
 #pragma once
-// Helpers of the ui tests: a scripted desktop whose failures fail the test, a resource
-// table registered for one scope, a dialog run without a modal loop and its Tab order, and
+// Helpers of the ui tests on the Qt back end: those of support/DialogTestSupport.h (a
+// scripted desktop whose failures fail the test, a resource table registered for one
+// scope, a dialog run without a modal loop), and a dialog's widgets, its Tab order and
 // where on a scroll bar its parts are drawn.
+
+#include "support/DialogTestSupport.h"
 
 #include "ui/AppTitle.h"
 #include "ui/CDialog.h"
-#include "ui/ResourceTable.h"
 #include "ui/qt/QtWindow.h"
-#include "support/ScriptedDesktop.h"
 #include "ui/qt/WidgetProperties.h"
 
 #include <QApplication>
@@ -24,33 +25,6 @@
 #include <vector>
 
 namespace uitest {
-
-// A scripted desktop that reports script failures as test failures.
-class TestDesktop : public ui::ScriptedDesktop {
-public:
-    TestDesktop() : ScriptedDesktop([](const std::string& m) { ADD_FAILURE() << m; }) {}
-};
-
-// Registers a table for one scope and gives the one it replaced back at the end.
-class ScopedResources {
-public:
-    explicit ScopedResources(const ui::ResourceTable& table) : m_previous(ui::RegisterResources(table)) {}
-    ~ScopedResources() { ui::RegisterResources(m_previous); }
-    ScopedResources(const ScopedResources&) = delete;
-    ScopedResources& operator=(const ScopedResources&) = delete;
-
-private:
-    ui::ResourceTable m_previous;
-};
-
-// Creates the dialog's window, runs OnInitDialog and shows it, as a modal run does
-// before it waits.
-inline void Open(ui::CDialog& dialog)
-{
-    ASSERT_TRUE(dialog.BeginModal());
-    dialog.ShowModal();
-    QApplication::processEvents();
-}
 
 inline QWidget* Widget(const ui::CDialog& dialog, int id)
 {
