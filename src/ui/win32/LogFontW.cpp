@@ -9,9 +9,12 @@
 
 namespace ui {
 
-gdi::LOGFONT FromLogFontW(const LOGFONTW& font)
+namespace {
+
+// Everything but the face name, which the two descriptions hold in different encodings.
+template <typename From, typename To>
+void CopyMetrics(const From& font, To& lf)
 {
-    gdi::LOGFONT lf;
     lf.lfHeight = font.lfHeight;
     lf.lfWidth = font.lfWidth;
     lf.lfEscapement = font.lfEscapement;
@@ -25,6 +28,14 @@ gdi::LOGFONT FromLogFontW(const LOGFONTW& font)
     lf.lfClipPrecision = font.lfClipPrecision;
     lf.lfQuality = font.lfQuality;
     lf.lfPitchAndFamily = font.lfPitchAndFamily;
+}
+
+} // namespace
+
+gdi::LOGFONT FromLogFontW(const LOGFONTW& font)
+{
+    gdi::LOGFONT lf;
+    CopyMetrics(font, lf);
     const std::string face = CutAtCharacterBoundary(
         Narrow(std::wstring_view(font.lfFaceName, wcsnlen(font.lfFaceName, gdi::LF_FACESIZE))),
         gdi::LF_FACESIZE - 1);
@@ -35,19 +46,7 @@ gdi::LOGFONT FromLogFontW(const LOGFONTW& font)
 LOGFONTW ToLogFontW(const gdi::LOGFONT& font)
 {
     LOGFONTW lf{};
-    lf.lfHeight = font.lfHeight;
-    lf.lfWidth = font.lfWidth;
-    lf.lfEscapement = font.lfEscapement;
-    lf.lfOrientation = font.lfOrientation;
-    lf.lfWeight = font.lfWeight;
-    lf.lfItalic = font.lfItalic;
-    lf.lfUnderline = font.lfUnderline;
-    lf.lfStrikeOut = font.lfStrikeOut;
-    lf.lfCharSet = font.lfCharSet;
-    lf.lfOutPrecision = font.lfOutPrecision;
-    lf.lfClipPrecision = font.lfClipPrecision;
-    lf.lfQuality = font.lfQuality;
-    lf.lfPitchAndFamily = font.lfPitchAndFamily;
+    CopyMetrics(font, lf);
     const std::wstring face =
         Widen(std::string_view(font.lfFaceName, strnlen(font.lfFaceName, gdi::LF_FACESIZE)));
     // A face of 31 bytes of UTF-8 never needs more than 31 UTF-16 units.
