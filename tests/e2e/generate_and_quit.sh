@@ -56,29 +56,13 @@ wait "$app_pid" || fail "the program exited with status $?"
 app_pid=""
 
 # What was written: one sheet and one definition file, named as the command line names
-# them, with the same bytes.
+# them, with the same bytes; the settings file saved on quitting, every key once, the
+# choices of the start file kept, the paths and the cell width that start-up worked out
+# added.
 cd "$work/run"
-sheets=(*.bmp)
-defs=(*.txt)
-[ -f "${sheets[0]}" ] && [ ${#sheets[@]} -eq 1 ] || fail "expected one sheet, found: ${sheets[*]}"
-[ -f "${defs[0]}" ] && [ ${#defs[@]} -eq 1 ] || fail "expected one definition file, found: ${defs[*]}"
-sheet="${sheets[0]}"
-def="${defs[0]}"
-[ -f "$work/cli/$sheet" ] || fail "the command line wrote no $sheet: $(ls "$work/cli")"
-[ "$(head -c 2 "$sheet")" = "BM" ] || fail "$sheet is no BMP file"
-cmp "$sheet" "$work/cli/$sheet" || fail "$sheet differs from the command line's"
-cmp "$def" "$work/cli/$def" || fail "$def differs from the command line's"
-
-# The settings file was saved on quitting: every key once, the choices of the start file
-# kept, the paths and the cell width that start-up worked out added.
+lk_check_written "$work/run" "$work/cli" "$work/start.ini"
 ini="$work/run/Letterkiln.ini"
-! cmp -s "$ini" "$work/start.ini" || fail "the settings file was not saved"
 key() { sed -n "s/^$1=//p" "$ini" | tr -d '\r'; }
-for k in PALETTEFILE WDLFILE OUTPUTFILE SCOLOR OCOLOR FGCOLOR BGCOLOR USESHADOW USEOUTLINE \
-  SHADOWSIZE OUTLINESIZE GENWDL FORMAT FIXEDONLY FONTWIDTH FACENAME HEIGHT WIDTH ESCAPEMENT \
-  ORIENTATION WEIGHT ITALIC UNDERLINE STRIKE CHARSET OUTPREC CLIPPREC QUALITY PITCHANDFAMILY; do
-  [ "$(grep -c "^$k=" "$ini")" = 1 ] || fail "$k is not in the saved settings once"
-done
 expect() { [ "$(key "$1")" = "$2" ] || fail "saved $1 is '$(key "$1")', expected '$2'"; }
 expect PALETTEFILE "$source_dir/res/palettes/letterkiln.raw"
 expect FACENAME "DejaVu Sans"

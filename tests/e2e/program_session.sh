@@ -11,6 +11,12 @@
 #                              SOURCE_DIR, shadow colour 8, outline 4, characters 15 on 0,
 #                              shadow 2 and outline 2 on, DejaVu Sans at 16 pixels; each
 #                              KEY=VALUE replaces that key's value or adds the key
+#   lk_check_written RUN CLI START
+#                              the files a session wrote in folder RUN against those the
+#                              command line wrote in CLI from the same start file START:
+#                              one sheet and one definition file, each byte for byte the
+#                              command line's, and RUN/Letterkiln.ini saved with every key
+#                              once; sets $sheet and $def to their names
 #   shot NAME, fail MESSAGE    a screenshot into $shots, and a test's failure (below)
 
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
@@ -72,4 +78,27 @@ lk_settings() {
     echo "[RESOURCES]"
     for key in "${keys[@]}"; do echo "$key=${value[$key]}"; done
   } >"$file"
+}
+
+lk_check_written() {
+  local run="$1" cli="$2" start="$3" k
+  local -a sheets defs
+  sheets=("$run"/*.bmp)
+  defs=("$run"/*.txt)
+  [ -f "${sheets[0]}" ] && [ ${#sheets[@]} -eq 1 ] || fail "expected one sheet, found: ${sheets[*]}"
+  [ -f "${defs[0]}" ] && [ ${#defs[@]} -eq 1 ] || fail "expected one definition file, found: ${defs[*]}"
+  sheet="$(basename "${sheets[0]}")"
+  def="$(basename "${defs[0]}")"
+  [ -f "$cli/$sheet" ] || fail "the command line wrote no $sheet: $(ls "$cli")"
+  [ "$(head -c 2 "$run/$sheet")" = "BM" ] || fail "$sheet is no BMP file"
+  cmp "$run/$sheet" "$cli/$sheet" || fail "$sheet differs from the command line's"
+  cmp "$run/$def" "$cli/$def" || fail "$def differs from the command line's"
+
+  local ini="$run/Letterkiln.ini"
+  ! cmp -s "$ini" "$start" || fail "the settings file was not saved"
+  for k in PALETTEFILE WDLFILE OUTPUTFILE SCOLOR OCOLOR FGCOLOR BGCOLOR USESHADOW USEOUTLINE \
+    SHADOWSIZE OUTLINESIZE GENWDL FORMAT FIXEDONLY FONTWIDTH FACENAME HEIGHT WIDTH ESCAPEMENT \
+    ORIENTATION WEIGHT ITALIC UNDERLINE STRIKE CHARSET OUTPREC CLIPPREC QUALITY PITCHANDFAMILY; do
+    [ "$(grep -c "^$k=" "$ini")" = 1 ] || fail "$k is not in the saved settings once"
+  done
 }

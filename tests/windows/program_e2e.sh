@@ -73,24 +73,8 @@ xs_poll xs_not_running "$app_pid" || fail "the program did not end after Yes"
 wait "$app_pid" || fail "the program exited with status $?"
 app_pid=""
 
-cd "$work/run"
-sheets=(*.bmp)
-defs=(*.txt)
-[ -f "${sheets[0]}" ] && [ ${#sheets[@]} -eq 1 ] || fail "expected one sheet, found: ${sheets[*]}"
-[ -f "${defs[0]}" ] && [ ${#defs[@]} -eq 1 ] || fail "expected one definition file, found: ${defs[*]}"
-sheet="${sheets[0]}"
-def="${defs[0]}"
-[ -f "$work/cli/$sheet" ] || fail "the command line wrote no $sheet: $(ls "$work/cli")"
-cmp "$sheet" "$work/cli/$sheet" || fail "$sheet differs from the command line's"
-cmp "$def" "$work/cli/$def" || fail "$def differs from the command line's"
-
+lk_check_written "$work/run" "$work/cli" "$work/start.ini"
 ini="$work/run/Letterkiln.ini"
-! cmp -s "$ini" "$work/start.ini" || fail "the settings file was not saved"
-for k in PALETTEFILE WDLFILE OUTPUTFILE SCOLOR OCOLOR FGCOLOR BGCOLOR USESHADOW USEOUTLINE \
-  SHADOWSIZE OUTLINESIZE GENWDL FORMAT FIXEDONLY FONTWIDTH FACENAME HEIGHT WIDTH ESCAPEMENT \
-  ORIENTATION WEIGHT ITALIC UNDERLINE STRIKE CHARSET OUTPREC CLIPPREC QUALITY PITCHANDFAMILY; do
-  [ "$(grep -c "^$k=" "$ini")" = 1 ] || fail "$k is not in the saved settings once"
-done
 [ "$(sed -n 's/^FACENAME=//p' "$ini" | tr -d '\r')" = "DejaVu Sans" ] || fail "FACENAME not kept"
 echo "PASS: $sheet and $def as letterkiln-cli.exe writes them; the settings file holds every key"
 
