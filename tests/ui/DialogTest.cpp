@@ -247,7 +247,7 @@ std::vector<UINT> MenuOpenedBy(const std::function<void()>& act, std::optional<U
     poll.start();
     act();
     // An edit's own menu pops up without a loop of its own.
-    QTest::qWaitFor([&] { return !poll.isActive(); }, 5000);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !poll.isActive(); }, 5000)) << "the menu's poll never ended";
     return offered;
 }
 
