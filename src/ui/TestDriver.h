@@ -6,6 +6,7 @@
 
 #include "ui/FrameworkTypes.h"
 
+#include <functional>
 #include <string>
 
 namespace ui {
@@ -27,6 +28,8 @@ public:
     // A left button press at from, the pointer moved to to with the button held, and the
     // release there, in wnd's client coordinates: a drag.
     static void DragFromTo(const CWnd& wnd, CPoint from, CPoint to);
+    // The same drag with whileHeld run after the move, while the button is still down.
+    static void DragFromTo(const CWnd& wnd, CPoint from, CPoint to, const std::function<void()>& whileHeld);
     // What the close box of window's title bar does (WM_CLOSE).
     static void Close(const CWnd& window);
     // A click on the up (true) or down arrow of the up-down control id of parent.

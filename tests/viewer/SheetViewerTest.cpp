@@ -1,62 +1,47 @@
 // The sheet viewer run modally through the scripted desktop: its layout against the
 // screen, the scroll codes of both bars, real scroll-bar input, and what the view paints.
 
-#include "../ui/UiTestSupport.h"
+#include "support/DialogTestSupport.h"
+#include "support/GdiPrinters.h"
 
 #include "gdi/Surface.h"
 #include "res/Resources.h"
 #include "ui/SystemMetrics.h"
 #include "ui/TestDriver.h"
-#include "ui/qt/QtWindow.h"
+#include "ui/TestView.h"
 #include "viewer/CSheetViewerDlg.h"
-
-#include <QApplication>
-#include <QEvent>
-#include <QGuiApplication>
-#include <QImage>
-#include <QPushButton>
-#include <QScreen>
-#include <QScrollBar>
-#include <QStyle>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
 #include <functional>
 #include <memory>
+#include <string>
 
 namespace {
 
 using namespace ui;
 
-QRect Geometry(const CWnd& wnd) { return ui::WidgetOf(wnd)->geometry(); }
+// A control's rectangle in its dialog's client coordinates.
+CRect RectIn(const CWnd& dialog, const CWnd& control)
+{
+    CRect r;
+    control.GetWindowRect(&r);
+    dialog.ScreenToClient(&r);
+    return r;
+}
 
-// Counts the paint and resize events that reach a widget.
-class EventCounter : public QObject {
-public:
-    explicit EventCounter(QWidget* widget) : m_widget(widget) { widget->installEventFilter(this); }
-    ~EventCounter() override { m_widget->removeEventFilter(this); }
-    int paints = 0;
-    int resizes = 0;
+CRect Rect(int left, int top, int width, int height) { return {left, top, left + width, top + height}; }
 
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (watched == m_widget) {
-            if (event->type() == QEvent::Paint)
-                ++paints;
-            else if (event->type() == QEvent::Resize)
-                ++resizes;
-        }
-        return false;
-    }
-
-private:
-    QWidget* m_widget;
-};
+bool Contains(const CRect& outer, const CRect& inner)
+{
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
 
 // The template's sizes of the controls whose size the viewer keeps.
 struct TemplateSizes {
-    QSize ok;
+    int okWidth = 0;
+    int okHeight = 0;
     int vbarWidth = 0;
     int hbarHeight = 0;
 };
@@ -66,9 +51,20 @@ TemplateSizes SizesOfTemplate()
     CDialog plain(res::IDD_SHEET_VIEWER);
     EXPECT_TRUE(plain.BeginModal());
     TemplateSizes sizes;
-    sizes.ok = uitest::Widget(plain, IDOK)->size();
-    sizes.vbarWidth = uitest::Widget(plain, res::IDC_VIEWER_VSCROLL)->width();
-    sizes.hbarHeight = uitest::Widget(plain, res::IDC_VIEWER_HSCROLL)->height();
+    CRect r;
+    if (CWnd* ok = plain.GetDlgItem(IDOK)) {
+        ok->GetWindowRect(&r);
+        sizes.okWidth = r.Width();
+        sizes.okHeight = r.Height();
+    }
+    if (CWnd* bar = plain.GetDlgItem(res::IDC_VIEWER_VSCROLL)) {
+        bar->GetWindowRect(&r);
+        sizes.vbarWidth = r.Width();
+    }
+    if (CWnd* bar = plain.GetDlgItem(res::IDC_VIEWER_HSCROLL)) {
+        bar->GetWindowRect(&r);
+        sizes.hbarHeight = r.Height();
+    }
     plain.DestroyWindow();
     return sizes;
 }
@@ -89,27 +85,20 @@ std::unique_ptr<gdi::Surface> PatternBitmap(int width, int height)
     return s;
 }
 
-gdi::COLORREF ColorOf(QRgb rgb)
-{
-    return gdi::RGB(std::uint8_t(qRed(rgb)), std::uint8_t(qGreen(rgb)), std::uint8_t(qBlue(rgb)));
-}
-
-QImage Grab(CSheetViewerDlg& viewer)
-{
-    return ui::DialogWidgetOf(viewer)->grab().toImage();
-}
-
-// Every view pixel of the grab shows the bitmap pixel at the scroll position plus its
-// offset in the view. Returns the first that does not, as text; empty when all do.
+// Every view pixel of the client area shows the bitmap pixel at the scroll position plus
+// its offset in the view. Returns the first that does not, as text; empty when all do.
 std::string FirstViewMismatch(CSheetViewerDlg& viewer, const gdi::Surface& bitmap)
 {
-    const QImage shot = Grab(viewer);
+    const TestImage shot = TestView::GrabClient(viewer);
     const CRect& v = viewer.m_rcView;
+    if (shot.width < v.right || shot.height < v.bottom)
+        return "the client area (" + std::to_string(shot.width) + " x " +
+               std::to_string(shot.height) + ") does not hold the view";
     for (int y = 0; y < v.Height(); ++y) {
         for (int x = 0; x < v.Width(); ++x) {
             const int bx = viewer.m_sbHorz.m_nPosX + x;
             const int by = viewer.m_sbVert.m_nPosY + y;
-            if (ColorOf(shot.pixel(v.left + x, v.top + y)) != bitmap.GetPixel(bx, by))
+            if (shot.At(v.left + x, v.top + y) != bitmap.GetPixel(bx, by))
                 return "view pixel " + std::to_string(x) + "," + std::to_string(y) +
                        " does not show bitmap pixel " + std::to_string(bx) + "," +
                        std::to_string(by);
@@ -148,11 +137,10 @@ TEST_F(SheetViewerTest, OpensWithItsOkButtonAndScrollBars)
         ASSERT_NE(ok, nullptr);
         EXPECT_EQ(ok->GetWindowText(), "OK");
         EXPECT_TRUE(ok->IsWindowEnabled());
-        const auto* button = qobject_cast<const QPushButton*>(ui::WidgetOf(ok));
-        ASSERT_NE(button, nullptr);
-        EXPECT_TRUE(button->isDefault());
-        for (int bar : {res::IDC_VIEWER_VSCROLL, res::IDC_VIEWER_HSCROLL})
-            EXPECT_NE(qobject_cast<const QScrollBar*>(uitest::Widget(v, bar)), nullptr) << bar;
+        EXPECT_EQ(TestView::KindOf(*ok), ControlKind::PushButton);
+        EXPECT_TRUE(TestView::IsDefaultButton(*ok));
+        EXPECT_EQ(TestView::KindOf(v.m_sbVert), ControlKind::VScrollBar);
+        EXPECT_EQ(TestView::KindOf(v.m_sbHorz), ControlKind::HScrollBar);
     });
 }
 
@@ -184,7 +172,7 @@ TEST_F(SheetViewerTest, LayoutFollowsTheBitmapAndTheScreen)
             v.GetClientRect(&client);
             const int frameW = window.Width() - client.Width();
             const int frameH = window.Height() - client.Height();
-            const int furnitureW = sizes.vbarWidth + sizes.ok.width() + 15;
+            const int furnitureW = sizes.vbarWidth + sizes.okWidth + 15;
             const int furnitureH = sizes.hbarHeight + 10;
 
             const int viewW = c.clippedX ? screenW - (frameW + furnitureW) : c.width;
@@ -202,14 +190,13 @@ TEST_F(SheetViewerTest, LayoutFollowsTheBitmapAndTheScreen)
             }
 
             // The controls keep their template sizes and stand around the view.
-            const QRect ok = Geometry(v.m_btnOK);
-            const QRect vbar = Geometry(v.m_sbVert);
-            const QRect hbar = Geometry(v.m_sbHorz);
-            EXPECT_EQ(ok.size(), sizes.ok);
-            EXPECT_EQ(vbar, QRect(5 + viewW, 5, sizes.vbarWidth, viewH));
-            EXPECT_EQ(hbar, QRect(5, 5 + viewH, viewW, sizes.hbarHeight));
-            EXPECT_EQ(ok.topLeft(), QPoint(vbar.right() + 1 + 5, 5));
-            EXPECT_EQ(client.Width() - (ok.right() + 1), 5);
+            const CRect ok = RectIn(v, v.m_btnOK);
+            const CRect vbar = RectIn(v, v.m_sbVert);
+            const CRect hbar = RectIn(v, v.m_sbHorz);
+            EXPECT_EQ(ok, Rect(vbar.right + 5, 5, sizes.okWidth, sizes.okHeight));
+            EXPECT_EQ(vbar, Rect(5 + viewW, 5, sizes.vbarWidth, viewH));
+            EXPECT_EQ(hbar, Rect(5, 5 + viewH, viewW, sizes.hbarHeight));
+            EXPECT_EQ(client.Width() - ok.right, 5);
 
             // A bar works only where the bitmap does not fit; its range ends at the limit.
             EXPECT_EQ(v.m_sbHorz.IsWindowEnabled(), c.clippedX);
@@ -227,24 +214,29 @@ TEST_F(SheetViewerTest, LayoutFollowsTheBitmapAndTheScreen)
             }
 
             // The whole window stands on the screen.
-            const QRect area = QGuiApplication::primaryScreen()->availableGeometry();
-            EXPECT_TRUE(area.contains(ui::DialogWidgetOf(v)->frameGeometry()));
+            const CRect area = GetWorkArea();
+            const CRect frame = TestView::FrameRect(v);
+            EXPECT_TRUE(Contains(area, frame)) << testing::PrintToString(frame) << " on "
+                                               << testing::PrintToString(area);
 
             // The same inputs give the same layout: no resize, nothing moves.
-            EventCounter events(ui::DialogWidgetOf(v));
-            const QRect before = ui::DialogWidgetOf(v)->frameGeometry();
+            TestView::Events events(v);
             v.RecalcLayout();
             ui::TestDriver::ProcessEvents();
-            EXPECT_EQ(events.resizes, 0);
-            EXPECT_EQ(ui::DialogWidgetOf(v)->frameGeometry(), before);
-            EXPECT_EQ(Geometry(v.m_sbHorz), hbar);
+            EXPECT_EQ(events.Resizes(), 0);
+            EXPECT_EQ(TestView::FrameRect(v), frame);
+            EXPECT_EQ(RectIn(v, v.m_sbHorz), hbar);
             EXPECT_EQ(v.m_rcView, (CRect{5, 5, 5 + viewW, 5 + viewH}));
 
             // The view shows the bitmap's top-left part; without a bitmap, nothing.
-            if (bitmap)
+            if (bitmap) {
                 EXPECT_EQ(FirstViewMismatch(v, *bitmap), "");
-            else
-                EXPECT_FALSE(Grab(v).isNull());
+            } else {
+                const TestImage shot = TestView::GrabClient(v);
+                ASSERT_EQ(shot.width, client.Width());
+                ASSERT_EQ(shot.height, client.Height());
+                EXPECT_EQ(shot.At(4, 4), TestView::BackgroundColour(v));
+            }
         });
     }
 }
@@ -311,11 +303,11 @@ TEST_F(SheetViewerTest, EveryScrollCodeMovesItsOwnBarAndRepaintsAtOnce)
                 d.pos = c.start(d.limit, d.page);
                 d.bar.SetScrollPos(d.pos);
                 ui::TestDriver::ProcessEvents();
-                EventCounter events(ui::DialogWidgetOf(v));
+                TestView::Events events(v);
 
                 (d.bar.*d.handler)(c.code, c.thumb);
                 // Repainted before the handler returned, not merely scheduled.
-                EXPECT_GT(events.paints, 0);
+                EXPECT_GT(events.Paints(), 0);
                 const int expected = c.expected(d.limit, d.page);
                 EXPECT_EQ(d.pos, expected);
                 EXPECT_EQ(d.bar.GetScrollPos(), expected);
@@ -329,10 +321,10 @@ TEST_F(SheetViewerTest, EveryScrollCodeMovesItsOwnBarAndRepaintsAtOnce)
                 d.pos = 500;
                 d.bar.SetScrollPos(500);
                 ui::TestDriver::ProcessEvents();
-                EventCounter events(ui::DialogWidgetOf(v));
+                TestView::Events events(v);
                 (d.bar.*d.handler)(code, 123);
                 ui::TestDriver::ProcessEvents();
-                EXPECT_EQ(events.paints, 0);
+                EXPECT_EQ(events.Paints(), 0);
                 EXPECT_EQ(d.pos, 500);
                 EXPECT_EQ(d.bar.GetScrollPos(), 500);
             }
@@ -346,9 +338,6 @@ TEST_F(SheetViewerTest, RealScrollBarInputMovesTheView)
 {
     const std::unique_ptr<gdi::Surface> bitmap = PatternBitmap(2600, 2200);
     RunViewer(bitmap.get(), [&](CSheetViewerDlg& v) {
-        QWidget* horz = ui::WidgetOf(v.m_sbHorz);
-        QWidget* vert = ui::WidgetOf(v.m_sbVert);
-
         ui::TestDriver::PressKey(v.m_sbHorz, ui::TestDriver::Key::End);
         EXPECT_EQ(v.m_sbHorz.m_nPosX, v.m_sbHorz.m_nLimitX);
         ui::TestDriver::PressKey(v.m_sbVert, ui::TestDriver::Key::PageDown);
@@ -358,20 +347,18 @@ TEST_F(SheetViewerTest, RealScrollBarInputMovesTheView)
         EXPECT_EQ(v.m_sbHorz.m_nPosX, v.m_sbHorz.m_nLimitX);
 
         // Dragging the thumb moves the view while the button is down and at the release.
-        auto* bar = static_cast<QScrollBar*>(horz);
         ui::TestDriver::PressKey(v.m_sbHorz, ui::TestDriver::Key::Home);
         ASSERT_EQ(v.m_sbHorz.m_nPosX, 0);
-        const QPoint from = uitest::CentreOf(bar, QStyle::SC_ScrollBarSlider);
-        const QPoint to = from + QPoint(60, 0);
-        QTest::mousePress(bar, Qt::LeftButton, {}, from);
-        QMouseEvent move(QEvent::MouseMove, QPointF(to), bar->mapToGlobal(QPointF(to)),
-                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(bar, &move);
-        const int whileDragging = v.m_sbHorz.m_nPosX;
+        const CPoint from = TestView::ThumbCentre(v.m_sbHorz);
+        const CPoint to{from.x + 60, from.y};
+        int whileDragging = -1;
+        ui::TestDriver::DragFromTo(v.m_sbHorz, from, to, [&] {
+            whileDragging = v.m_sbHorz.m_nPosX;
+            EXPECT_GT(whileDragging, 0);
+            EXPECT_EQ(v.m_sbHorz.GetScrollPos(), whileDragging);
+            EXPECT_EQ(FirstViewMismatch(v, *bitmap), "");
+        });
         EXPECT_GT(whileDragging, 0);
-        EXPECT_EQ(v.m_sbHorz.GetScrollPos(), whileDragging);
-        EXPECT_EQ(FirstViewMismatch(v, *bitmap), "");
-        QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
         EXPECT_EQ(v.m_sbHorz.m_nPosX, whileDragging);
         EXPECT_EQ(v.m_sbHorz.GetScrollPos(), whileDragging);
     });
@@ -385,17 +372,18 @@ TEST_F(SheetViewerTest, ViewShowsTheBitmapFromTheScrollPosition)
         for (int x = 0; x < 5; ++x)
             small->SetPixel(x, y, gdi::RGB(std::uint8_t(40 * x + 10), std::uint8_t(80 * y + 20), 200));
     RunViewer(small.get(), [&](CSheetViewerDlg& v) {
-        const QImage shot = Grab(v);
-        EXPECT_EQ(ColorOf(shot.pixel(5, 5)), gdi::RGB(10, 20, 200));
-        EXPECT_EQ(ColorOf(shot.pixel(9, 7)), gdi::RGB(170, 180, 200));
-        EXPECT_EQ(ColorOf(shot.pixel(9, 5)), gdi::RGB(170, 20, 200));
+        const TestImage shot = TestView::GrabClient(v);
+        ASSERT_GE(shot.width, 10);
+        ASSERT_GE(shot.height, 8);
+        EXPECT_EQ(shot.At(5, 5), gdi::RGB(10, 20, 200));
+        EXPECT_EQ(shot.At(9, 7), gdi::RGB(170, 180, 200));
+        EXPECT_EQ(shot.At(9, 5), gdi::RGB(170, 20, 200));
         EXPECT_EQ(FirstViewMismatch(v, *small), "");
         // Left of and above the view, the dialog's background (the bars are right of it
         // and under it).
-        QWidget* w = ui::DialogWidgetOf(v);
-        const QRgb background = w->palette().color(w->backgroundRole()).rgb();
-        EXPECT_EQ(shot.pixel(4, 5), background);
-        EXPECT_EQ(shot.pixel(5, 4), background);
+        const gdi::COLORREF background = TestView::BackgroundColour(v);
+        EXPECT_EQ(shot.At(4, 5), background);
+        EXPECT_EQ(shot.At(5, 4), background);
     });
 
     const std::unique_ptr<gdi::Surface> large = PatternBitmap(2600, 2200);
@@ -404,10 +392,12 @@ TEST_F(SheetViewerTest, ViewShowsTheBitmapFromTheScrollPosition)
         v.m_sbVert.VScroll(SB_BOTTOM, 0);
         ASSERT_EQ(v.m_sbHorz.m_nPosX, 333);
         ASSERT_GT(v.m_sbVert.m_nPosY, 0);
-        const QImage shot = Grab(v);
-        EXPECT_EQ(ColorOf(shot.pixel(5, 5)), PatternAt(333, v.m_sbVert.m_nPosY));
+        const TestImage shot = TestView::GrabClient(v);
+        ASSERT_GE(shot.width, v.m_rcView.right);
+        ASSERT_GE(shot.height, v.m_rcView.bottom);
+        EXPECT_EQ(shot.At(5, 5), PatternAt(333, v.m_sbVert.m_nPosY));
         // The bottom-right view pixel is the bitmap's bottom row.
-        EXPECT_EQ(ColorOf(shot.pixel(v.m_rcView.right - 1, v.m_rcView.bottom - 1)),
+        EXPECT_EQ(shot.At(v.m_rcView.right - 1, v.m_rcView.bottom - 1),
                   PatternAt(333 + v.m_rcView.Width() - 1, 2199));
         EXPECT_EQ(FirstViewMismatch(v, *large), "");
     });

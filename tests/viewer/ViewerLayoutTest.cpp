@@ -3,6 +3,8 @@
 
 #include "viewer/ViewerLayout.h"
 
+#include "support/GdiPrinters.h"
+
 #include <gtest/gtest.h>
 
 #include <limits>

@@ -102,6 +102,11 @@ void TestDriver::DoubleClickAt(const CWnd& wnd, CPoint client)
 
 void TestDriver::DragFromTo(const CWnd& wnd, CPoint from, CPoint to)
 {
+    DragFromTo(wnd, from, to, {});
+}
+
+void TestDriver::DragFromTo(const CWnd& wnd, CPoint from, CPoint to, const std::function<void()>& whileHeld)
+{
     QWidget* widget = WidgetOf(wnd);
     if (!widget)
         return;
@@ -109,6 +114,8 @@ void TestDriver::DragFromTo(const CWnd& wnd, CPoint from, CPoint to)
     const QPoint end = ClientOrigin(wnd) + QPoint(to.x, to.y);
     SendMouse(widget, QEvent::MouseButtonPress, start, Qt::LeftButton);
     SendMouse(widget, QEvent::MouseMove, end, Qt::LeftButton);
+    if (whileHeld)
+        whileHeld();
     SendMouse(widget, QEvent::MouseButtonRelease, end, Qt::NoButton);
     ProcessEvents();
 }
