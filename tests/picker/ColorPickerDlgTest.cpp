@@ -1,16 +1,14 @@
 // The colour picker run modally through the scripted desktop: the painted grid and its
 // ring, selecting by button release, the ways the dialog ends, and its layout.
 
-#include "ui/UiTestSupport.h"
-#include "ui/TestDriver.h"
-#include "ui/qt/QtWindow.h"
+#include "support/DialogTestSupport.h"
+#include "support/GdiPrinters.h"
 
 #include "picker/CColorPickerDlg.h"
 #include "res/Resources.h"
 #include "sheet/FontSheetSettings.h"
-
-#include <QPushButton>
-#include <QTest>
+#include "ui/TestDriver.h"
+#include "ui/TestView.h"
 
 #include <gtest/gtest.h>
 
@@ -20,6 +18,11 @@
 namespace {
 
 using namespace ui;
+using gdi::COLORREF;
+using gdi::RGB;
+
+constexpr COLORREF kWhite = RGB(255, 255, 255);
+constexpr COLORREF kRed = RGB(255, 0, 0);
 
 // Entry i: blue i, green 255 - i, red 37i mod 256; no entry is white or pure red.
 FontSheetSettings MakeSettings()
@@ -33,38 +36,16 @@ FontSheetSettings MakeSettings()
     return s;
 }
 
-QColor EntryColor(const FontSheetSettings& s, int i)
+COLORREF EntryColor(const FontSheetSettings& s, int i)
 {
     const std::size_t b = std::size_t(3 * i);
-    return QColor(s.m_palette[b + 2], s.m_palette[b + 1], s.m_palette[b]);
+    return RGB(s.m_palette[b + 2], s.m_palette[b + 1], s.m_palette[b]);
 }
 
-QWidget* GridWidget(CColorPickerDlg& picker)
+std::string Describe(COLORREF c)
 {
-    return ui::WidgetOf(picker.m_grid);
-}
-
-// What the grid shows in its client area.
-QImage GrabGridClient(CColorPickerDlg& picker)
-{
-    CRect client;
-    picker.m_grid.GetClientRect(&client);
-    const QPoint origin = ui::ClientOrigin(picker.m_grid);
-    return GridWidget(picker)->grab().toImage().copy(origin.x(), origin.y(), client.Width(),
-                                                     client.Height());
-}
-
-// A button press and release at a point of the grid's client area.
-void ClickGrid(CColorPickerDlg& picker, QPoint client)
-{
-    ui::TestDriver::ClickAt(picker.m_grid, CPoint{client.x(), client.y()});
-}
-
-// What the window system sends for a double click: press, release, press with the
-// double-click event, release.
-void DoubleClickGrid(CColorPickerDlg& picker, QPoint client)
-{
-    ui::TestDriver::DoubleClickAt(picker.m_grid, CPoint{client.x(), client.y()});
+    return std::to_string(gdi::GetRValue(c)) + "," + std::to_string(gdi::GetGValue(c)) + "," +
+           std::to_string(gdi::GetBValue(c));
 }
 
 class ColorPickerTest : public testing::Test {
@@ -76,7 +57,7 @@ protected:
     {
         CColorPickerDlg picker(&settings, index);
         desktop.AnswerModal([&](CDialog& d) {
-            ui::TestDriver::ProcessEvents();
+            TestDriver::ProcessEvents();
             act(static_cast<CColorPickerDlg&>(d));
         });
         const int result = picker.DoModal();
@@ -92,13 +73,14 @@ protected:
 TEST_F(ColorPickerTest, GridShowsEveryEntryAndRingsTheSelectedOne)
 {
     for (const int index : {0, 255, 17, -1}) {
-        QImage image;
+        TestImage image;
         std::int32_t picked = index;
         Pick(picked, [&](CColorPickerDlg& picker) {
-            image = GrabGridClient(picker);
+            image = TestView::GrabClient(picker.m_grid);
             picker.EndDialog(IDCANCEL);
         });
-        ASSERT_EQ(image.size(), QSize(274, 274));
+        ASSERT_EQ(image.width, 274);
+        ASSERT_EQ(image.height, 274);
         const int ringX = index >= 0 ? (index % 16) * 17 : -100;
         const int ringY = index >= 0 ? (index / 16) * 17 : -100;
         int mismatches = 0;
@@ -108,14 +90,16 @@ TEST_F(ColorPickerTest, GridShowsEveryEntryAndRingsTheSelectedOne)
                 const bool inCell = x < 272 && y < 272 && x % 17 >= 2 && y % 17 >= 2;
                 const bool inRing =
                     x >= ringX && x < ringX + 19 && y >= ringY && y < ringY + 19;
-                QColor expected(255, 255, 255);
+                COLORREF expected = kWhite;
                 if (inCell)
                     expected = EntryColor(settings, (y / 17) * 16 + x / 17);
                 else if (inRing)
-                    expected = QColor(255, 0, 0);
-                red += image.pixelColor(x, y) == QColor(255, 0, 0);
-                if (image.pixelColor(x, y) != expected && ++mismatches <= 5)
-                    ADD_FAILURE() << "index " << index << ": pixel " << x << "," << y;
+                    expected = kRed;
+                const COLORREF seen = image.At(x, y);
+                red += seen == kRed;
+                if (seen != expected && ++mismatches <= 5)
+                    ADD_FAILURE() << "index " << index << ": pixel " << x << "," << y << " is "
+                                  << Describe(seen) << ", not " << Describe(expected);
             }
         }
         // A 2-pixel ring around a 15-pixel cell, or none.
@@ -123,27 +107,32 @@ TEST_F(ColorPickerTest, GridShowsEveryEntryAndRingsTheSelectedOne)
     }
 }
 
-// What the picker shows once open: its buttons, OK the default, its label and the grid.
+// What the picker shows once open: its buttons, OK the default, its label and the grid,
+// and nothing else.
 TEST_F(ColorPickerTest, OpensWithItsButtonsLabelAndGrid)
 {
     CColorPickerDlg picker(nullptr, 0);
     uitest::Open(picker);
     const struct {
         int id;
+        ControlKind kind;
         const char* text;
-    } seen[] = {{IDOK, "OK"}, {IDCANCEL, "Cancel"}, {res::IDC_PICKER_LABEL, "Palette:"},
-                {res::IDC_PICKER_GRID, ""}};
-    for (const auto& s : seen) {
-        SCOPED_TRACE(s.id);
-        CWnd* item = picker.GetDlgItem(s.id);
-        ASSERT_NE(item, nullptr);
-        EXPECT_EQ(item->GetWindowText(), s.text);
-        EXPECT_TRUE(item->IsWindowEnabled());
-        EXPECT_TRUE(ui::WidgetOf(item)->isVisible());
+    } expected[] = {{IDOK, ControlKind::PushButton, "OK"},
+                    {IDCANCEL, ControlKind::PushButton, "Cancel"},
+                    {res::IDC_PICKER_LABEL, ControlKind::Label, "Palette:"},
+                    {res::IDC_PICKER_GRID, ControlKind::Static, ""}};
+    const std::vector<TestView::Control> shown = TestView::Controls(picker);
+    ASSERT_EQ(shown.size(), std::size(expected));
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        SCOPED_TRACE(expected[i].id);
+        EXPECT_EQ(shown[i].id, expected[i].id);
+        EXPECT_EQ(shown[i].kind, expected[i].kind);
+        EXPECT_EQ(shown[i].text, expected[i].text);
+        EXPECT_TRUE(shown[i].enabled);
+        EXPECT_TRUE(shown[i].visible);
     }
-    const auto* ok = qobject_cast<const QPushButton*>(uitest::Widget(picker, IDOK));
-    ASSERT_NE(ok, nullptr);
-    EXPECT_TRUE(ok->isDefault());
+    EXPECT_TRUE(TestView::IsDefaultButton(picker.m_btnOK));
+    EXPECT_FALSE(TestView::IsDefaultButton(picker.m_btnCancel));
     picker.EndDialog(IDCANCEL);
 }
 
@@ -151,13 +140,13 @@ TEST_F(ColorPickerTest, GridWithoutOwnerDrawsNothing)
 {
     CColorPickerDlg picker(nullptr, 0);
     uitest::Open(picker);
-    const QImage image = GrabGridClient(picker);
-    QWidget* grid = GridWidget(picker);
-    const QColor background = grid->palette().color(grid->backgroundRole());
-    ASSERT_NE(background, QColor(255, 255, 255));
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
-            ASSERT_EQ(image.pixelColor(x, y), background) << x << "," << y;
+    const TestImage image = TestView::GrabClient(picker.m_grid);
+    const COLORREF background = TestView::BackgroundColour(picker.m_grid);
+    ASSERT_NE(background, kWhite);
+    ASSERT_GT(image.width, 0);
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            ASSERT_EQ(Describe(image.At(x, y)), Describe(background)) << x << "," << y;
     picker.EndDialog(IDCANCEL);
 }
 
@@ -167,30 +156,35 @@ TEST_F(ColorPickerTest, ReleaseSelectsTheCellUnderThePointerAndMovesTheRing)
     Pick(index, [&](CColorPickerDlg& picker) {
         // Each release after the one before; the edge strip keeps what is selected.
         const struct {
-            QPoint client;
+            CPoint client;
             int selected;
         } steps[] = {
             {{0, 0}, 0},     {{16, 16}, 0},    {{17, 0}, 1},     {{0, 17}, 16},
             {{271, 271}, 255}, {{272, 5}, 255}, {{5, 273}, 255}, {{273, 273}, 255},
             {{100, 50}, 37}, {{272, 272}, 37},
         };
+        TestView::Events events(picker.m_grid);
         for (const auto& s : steps) {
-            ClickGrid(picker, s.client);
-            EXPECT_EQ(picker.m_grid.m_nSelected, s.selected)
-                << s.client.x() << "," << s.client.y();
+            const int before = picker.m_grid.m_nSelected;
+            events.Reset();
+            TestDriver::ClickAt(picker.m_grid, s.client);
+            EXPECT_EQ(picker.m_grid.m_nSelected, s.selected) << s.client.x << "," << s.client.y;
+            // A new selection is painted before the release's handling ends.
+            if (s.selected != before) {
+                EXPECT_GE(events.Paints(), 1) << s.client.x << "," << s.client.y;
+            }
         }
-        // The ring was repainted at once around entry 37 (column 5, row 2).
-        const QImage image = GrabGridClient(picker);
-        EXPECT_EQ(image.pixelColor(85, 34), QColor(255, 0, 0));
-        EXPECT_EQ(image.pixelColor(103, 52), QColor(255, 0, 0));
-        EXPECT_EQ(image.pixelColor(255, 255), QColor(255, 255, 255));
+        // The ring stands around entry 37 (column 5, row 2).
+        const TestImage image = TestView::GrabClient(picker.m_grid);
+        ASSERT_EQ(image.width, 274);
+        EXPECT_EQ(Describe(image.At(85, 34)), Describe(kRed));
+        EXPECT_EQ(Describe(image.At(103, 52)), Describe(kRed));
+        EXPECT_EQ(Describe(image.At(255, 255)), Describe(kWhite));
 
-        // The press alone selects nothing; the release point decides.
-        QWidget* grid = GridWidget(picker);
-        const QPoint origin = ui::ClientOrigin(picker.m_grid);
-        QTest::mousePress(grid, Qt::LeftButton, {}, origin + QPoint(20, 0));
-        EXPECT_EQ(picker.m_grid.m_nSelected, 37);
-        QTest::mouseRelease(grid, Qt::LeftButton, {}, origin + QPoint(40, 0));
+        // Pressing and moving with the button down select nothing; the release point
+        // decides.
+        TestDriver::DragFromTo(picker.m_grid, CPoint{20, 0}, CPoint{40, 0},
+                               [&] { EXPECT_EQ(picker.m_grid.m_nSelected, 37); });
         EXPECT_EQ(picker.m_grid.m_nSelected, 2);
         picker.EndDialog(IDCANCEL);
     });
@@ -199,7 +193,7 @@ TEST_F(ColorPickerTest, ReleaseSelectsTheCellUnderThePointerAndMovesTheRing)
 TEST_F(ColorPickerTest, OkEnterAndDoubleClickAcceptCancelEscapeAndCloseBoxLeaveTheIndex)
 {
     const auto focusKey = [](ui::TestDriver::Key key) {
-        return [key](CColorPickerDlg& picker) { ui::TestDriver::PressKeyInFocus(picker, key); };
+        return [key](CColorPickerDlg& picker) { TestDriver::PressKeyInFocus(picker, key); };
     };
     const struct {
         const char* name;
@@ -208,20 +202,22 @@ TEST_F(ColorPickerTest, OkEnterAndDoubleClickAcceptCancelEscapeAndCloseBoxLeaveT
         int index;
     } cases[] = {
         {"OK",
-         [](CColorPickerDlg& p) { ui::TestDriver::Click(p, IDOK); },
+         [](CColorPickerDlg& p) { TestDriver::Click(p, IDOK); },
          IDOK, 18},
-        {"Enter", focusKey(ui::TestDriver::Key::Enter), IDOK, 18},
-        {"double click", [](CColorPickerDlg& p) { DoubleClickGrid(p, QPoint(51, 34)); }, IDOK, 35},
+        {"Enter", focusKey(TestDriver::Key::Enter), IDOK, 18},
+        {"double click",
+         [](CColorPickerDlg& p) { TestDriver::DoubleClickAt(p.m_grid, CPoint{51, 34}); },
+         IDOK, 35},
         {"Cancel",
-         [](CColorPickerDlg& p) { ui::TestDriver::Click(p, IDCANCEL); },
+         [](CColorPickerDlg& p) { TestDriver::Click(p, IDCANCEL); },
          IDCANCEL, 7},
-        {"Escape", focusKey(ui::TestDriver::Key::Escape), IDCANCEL, 7},
-        {"close box", [](CColorPickerDlg& p) { ui::DialogWidgetOf(p)->close(); }, IDCANCEL, 7},
+        {"Escape", focusKey(TestDriver::Key::Escape), IDCANCEL, 7},
+        {"close box", [](CColorPickerDlg& p) { TestDriver::Close(p); }, IDCANCEL, 7},
     };
     for (const auto& c : cases) {
         std::int32_t index = 7;
         const int result = Pick(index, [&](CColorPickerDlg& picker) {
-            ClickGrid(picker, QPoint(34, 17));  // entry 18
+            TestDriver::ClickAt(picker.m_grid, CPoint{34, 17});  // entry 18
             ASSERT_EQ(picker.m_grid.m_nSelected, 18);
             c.end(picker);
             EXPECT_TRUE(picker.IsEnded()) << c.name;
@@ -273,6 +269,7 @@ TEST_F(ColorPickerTest, LayoutGivesTheGridAnExactClientAreaAndPlacesTheControlsA
         EXPECT_EQ(client.Width() - ok.right, 10 - (frameW - frameW / 2));
 
         // OK has the focus, so Enter accepts.
+        EXPECT_TRUE(TestView::HasFocus(picker.m_btnOK));
         EXPECT_EQ(CWnd::GetFocus(), &picker.m_btnOK);
         picker.EndDialog(IDCANCEL);
     });

@@ -1,11 +1,11 @@
 // The colour swatch: black until set, then the palette entry's colour.
 
-#include "ui/UiTestSupport.h"
-#include "ui/qt/QtWindow.h"
+#include "support/DialogTestSupport.h"
 
 #include "palette/Palette.h"
 #include "picker/CColorSwatch.h"
 #include "ui/CDataExchange.h"
+#include "ui/TestView.h"
 
 #include <gtest/gtest.h>
 
@@ -29,16 +29,17 @@ public:
 };
 
 // Every client pixel of the swatch has this colour.
-void ExpectFilled(CColorSwatch& swatch, QColor color)
+void ExpectFilled(CColorSwatch& swatch, gdi::COLORREF color)
 {
     CRect client;
     swatch.GetClientRect(&client);
     ASSERT_GT(client.Width(), 0);
-    const QPoint origin = ui::ClientOrigin(swatch);
-    const QImage image = ui::WidgetOf(swatch)->grab().toImage();
-    for (int y = 0; y < client.Height(); ++y)
-        for (int x = 0; x < client.Width(); ++x)
-            ASSERT_EQ(image.pixelColor(origin.x() + x, origin.y() + y), color) << x << "," << y;
+    const TestImage image = TestView::GrabClient(swatch);
+    ASSERT_EQ(image.width, client.Width());
+    ASSERT_EQ(image.height, client.Height());
+    for (int y = 0; y < image.height; ++y)
+        for (int x = 0; x < image.width; ++x)
+            ASSERT_EQ(image.At(x, y), color) << x << "," << y;
 }
 
 TEST(ColorSwatch, PaintsBlackUntilSetThenTheEntrysColour)
@@ -46,7 +47,7 @@ TEST(ColorSwatch, PaintsBlackUntilSetThenTheEntrysColour)
     uitest::TestDesktop desktop;
     SwatchDialog dialog;
     uitest::Open(dialog);
-    ExpectFilled(dialog.m_swatch, QColor(0, 0, 0));
+    ExpectFilled(dialog.m_swatch, gdi::RGB(0, 0, 0));
 
     // Entry 2 holds blue 0x10, green 0x20, red 0x30; its neighbours differ.
     Palette palette{};
@@ -58,7 +59,7 @@ TEST(ColorSwatch, PaintsBlackUntilSetThenTheEntrysColour)
     EXPECT_EQ(dialog.m_swatch.m_byBlue, 0x10);
     EXPECT_EQ(dialog.m_swatch.m_byGreen, 0x20);
     EXPECT_EQ(dialog.m_swatch.m_byRed, 0x30);
-    ExpectFilled(dialog.m_swatch, QColor(0x30, 0x20, 0x10));
+    ExpectFilled(dialog.m_swatch, gdi::RGB(0x30, 0x20, 0x10));
     dialog.EndDialog(IDCANCEL);
 }
 

@@ -1,6 +1,7 @@
 // Cells, ring and hit squares of the palette grid, and the picker's layout arithmetic.
 
 #include "picker/PaletteGridGeometry.h"
+#include "support/GdiPrinters.h"
 
 #include <gtest/gtest.h>
 
