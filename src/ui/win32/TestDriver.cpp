@@ -123,6 +123,34 @@ void TestDriver::DoubleClickAt(const CWnd& wnd, CPoint client)
     SendMessageW(window, WM_LBUTTONUP, 0, At(at));
 }
 
+void TestDriver::DragFromTo(const CWnd& wnd, CPoint from, CPoint to)
+{
+    HWND window = wnd.GetSafeHwnd();
+    if (!window)
+        return;
+    const POINT start = ClientPoint(from);
+    const POINT end = ClientPoint(to);
+    // A native scroll bar takes the press into a tracking loop of its own, which reads the
+    // moves and the release from the message queue until the release comes: they are
+    // queued first, so that the loop finds them, and any other window takes them after
+    // the press from the queue in the same order.
+    PostMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, At(end));
+    PostMessageW(window, WM_LBUTTONUP, 0, At(end));
+    SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, At(start));
+    ProcessEvents();
+}
+
+void TestDriver::Close(const CWnd& window)
+{
+    HWND handle = window.GetSafeHwnd();
+    if (!handle)
+        return;
+    // The close box's command, which the dialog may take; by default the window system
+    // turns it into WM_CLOSE, which the dialog ends as the cancel command.
+    SendMessageW(GetAncestor(handle, GA_ROOT), WM_SYSCOMMAND, SC_CLOSE, 0);
+    ProcessEvents();
+}
+
 bool TestDriver::ClickSpin(const CWnd& parent, int id, bool up)
 {
     HWND spin = ItemWindow(parent, id);
