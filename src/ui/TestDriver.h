@@ -30,7 +30,8 @@ public:
     static void DragFromTo(const CWnd& wnd, CPoint from, CPoint to);
     // The same drag with whileHeld run after the move, while the button is still down.
     static void DragFromTo(const CWnd& wnd, CPoint from, CPoint to, const std::function<void()>& whileHeld);
-    // What the close box of window's title bar does (WM_CLOSE).
+    // What the close box of window's title bar does: the close command (SC_CLOSE), which
+    // the dialog may take and otherwise ends as WM_CLOSE, the cancel command.
     static void Close(const CWnd& window);
     // A click on the up (true) or down arrow of the up-down control id of parent.
     static bool ClickSpin(const CWnd& parent, int id, bool up);

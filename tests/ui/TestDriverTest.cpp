@@ -369,17 +369,27 @@ TEST_F(TestViewTest, DraggingTheThumbMovesTheBarAsTheUsersDragDoes)
         << start.x << "," << start.y;
     EXPECT_LT(start.y, client.Height() / 3);
 
-    TestDriver::DragFromTo(bar, start, ui::CPoint{start.x, client.Height() / 2});
+    // While the button is down the thumb follows the pointer; the release places it.
+    std::vector<ui::UINT> held;
+    int heldPos = -1;
+    TestDriver::DragFromTo(bar, start, ui::CPoint{start.x, client.Height() / 2}, [&] {
+        held = bar.codes;
+        heldPos = bar.GetScrollPos();
+    });
+    ASSERT_FALSE(held.empty());
+    EXPECT_EQ(std::count(held.begin(), held.end(), ui::SB_THUMBTRACK), std::ptrdiff_t(held.size()));
     const int middle = bar.GetScrollPos();
+    EXPECT_EQ(heldPos, middle);
     EXPECT_GT(middle, 25);
     EXPECT_LT(middle, 75);
-    ASSERT_GE(bar.codes.size(), 2u);
-    EXPECT_EQ(bar.codes.front(), ui::SB_THUMBTRACK);
-    EXPECT_NE(std::find(bar.codes.begin(), bar.codes.end(), ui::SB_THUMBPOSITION), bar.codes.end());
+    // The thumb's codes as the user's drag gives them: tracking, then the position and the
+    // end of the scroll at the release.
+    ASSERT_EQ(bar.codes.size(), held.size() + 2);
+    EXPECT_EQ(bar.codes[held.size()], ui::SB_THUMBPOSITION);
+    EXPECT_EQ(bar.codes.back(), ui::SB_ENDSCROLL);
     const ui::CPoint moved = TestView::ThumbCentre(bar);
     EXPECT_GT(moved.y, start.y + client.Height() / 4);
 
-    bar.codes.clear();
     TestDriver::DragFromTo(bar, moved, ui::CPoint{moved.x, client.Height() - 1});
     EXPECT_EQ(bar.GetScrollPos(), 100);
     TestDriver::DragFromTo(bar, TestView::ThumbCentre(bar), ui::CPoint{moved.x, 0});

@@ -5,6 +5,7 @@
 #include "ui/win32/Win32Api.h"
 
 #include <cwchar>
+#include <functional>
 
 namespace ui {
 
@@ -85,6 +86,45 @@ void SendKey(HWND window, UINT key)
     Deliver(window, WM_KEYUP, key, 1 | (LPARAM(scan) << 16) | (LPARAM(3) << 30));
 }
 
+// A drag whose button is still down: whileHeld runs, then the release is queued.
+struct HeldDrag {
+    HWND window;
+    POINT end;
+    const std::function<void()>* whileHeld;
+    bool released = false;
+};
+
+constexpr UINT kRunWhileHeld = WM_APP + 0x4B;
+
+LRESULT CALLBACK DragHelperProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    if (message == kRunWhileHeld) {
+        auto* held = reinterpret_cast<HeldDrag*>(lParam);
+        if (*held->whileHeld)
+            (*held->whileHeld)();
+        PostMessageW(held->window, WM_LBUTTONUP, 0, At(held->end));
+        held->released = true;
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// A message-only window that runs the held part of a drag in the order of the queue.
+HWND DragHelper()
+{
+    static HWND helper = [] {
+        WNDCLASSEXW cls{};
+        cls.cbSize = sizeof(cls);
+        cls.lpfnWndProc = DragHelperProc;
+        cls.hInstance = GetModuleHandleW(nullptr);
+        cls.lpszClassName = L"LetterkilnTestDrag";
+        RegisterClassExW(&cls);
+        return CreateWindowExW(0, cls.lpszClassName, L"", 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr,
+                               cls.hInstance, nullptr);
+    }();
+    return helper;
+}
+
 // The native client area already leaves out a control's frame.
 POINT ClientPoint(CPoint client)
 {
@@ -125,19 +165,33 @@ void TestDriver::DoubleClickAt(const CWnd& wnd, CPoint client)
 
 void TestDriver::DragFromTo(const CWnd& wnd, CPoint from, CPoint to)
 {
+    DragFromTo(wnd, from, to, {});
+}
+
+void TestDriver::DragFromTo(const CWnd& wnd, CPoint from, CPoint to, const std::function<void()>& whileHeld)
+{
     HWND window = wnd.GetSafeHwnd();
     if (!window)
         return;
     const POINT start = ClientPoint(from);
     const POINT end = ClientPoint(to);
     // A native scroll bar takes the press into a tracking loop of its own, which reads the
-    // moves and the release from the message queue until the release comes: they are
-    // queued first, so that the loop finds them, and any other window takes them after
-    // the press from the queue in the same order.
+    // moves and the release from the message queue until the release comes; so the move
+    // is queued before the press, and the release only once whileHeld has run (from the
+    // queue too, behind the move), since whileHeld may deliver what is waiting itself.
+    // Any other window takes them from the queue after the press in the same order.
+    HeldDrag held{window, end, &whileHeld};
     PostMessageW(window, WM_MOUSEMOVE, MK_LBUTTON, At(end));
-    PostMessageW(window, WM_LBUTTONUP, 0, At(end));
+    PostMessageW(DragHelper(), kRunWhileHeld, 0, reinterpret_cast<LPARAM>(&held));
     SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, At(start));
     ProcessEvents();
+    if (!held.released) {
+        // The queue was emptied before the helper's message came (the window went).
+        if (IsWindow(window))
+            SendMessageW(window, WM_LBUTTONUP, 0, At(end));
+        MSG stale{};
+        while (PeekMessageW(&stale, DragHelper(), kRunWhileHeld, kRunWhileHeld, PM_REMOVE)) {}
+    }
 }
 
 void TestDriver::Close(const CWnd& window)
