@@ -4,6 +4,7 @@
 // a scroll bar's thumb and the close box reaches the dialog; what the view reads is what the
 // window shows (painted pixels, the kinds and states of the controls, paints and resizes).
 
+#include "support/GdiPrinters.h"
 #include "support/ScriptedDesktop.h"
 
 #include "ui/CButton.h"
@@ -267,6 +268,20 @@ TEST_F(TestViewTest, GrabbedPixelsAreWhatThePaintHandlerDrewOverTheBackground)
     EXPECT_EQ(whole.At(placed.left + kInkSize, placed.top + kInkSize), background);
     EXPECT_EQ(whole.At(1, whole.height - 2), TestView::BackgroundColour(dialog));
 
+    // A window over it does not show in its grab: the second dialog opens where the first is.
+    ViewDialog over;
+    ASSERT_TRUE(over.BeginModal());
+    over.ShowModal();
+    over.m_swatch.ShowWindow(ui::SW_HIDE);
+    TestDriver::ProcessEvents();
+    ui::CRect first, second;
+    dialog.GetWindowRect(&first);
+    over.GetWindowRect(&second);
+    EXPECT_EQ(first, second);
+    EXPECT_EQ(TestView::GrabClient(dialog.m_swatch).At(0, 0), kInk);
+    EXPECT_EQ(TestView::GrabClient(dialog).At(placed.left, placed.top), kInk);
+    over.DestroyWindow();
+
     EXPECT_EQ(TestView::GrabClient(ui::CWnd()).pixels.size(), 0u);
 }
 
@@ -306,6 +321,18 @@ TEST_F(TestViewTest, KindsStatesAndTheControlsOfTheTemplateAsShown)
     EXPECT_EQ(controls[6].text, "Shadow?");
     EXPECT_EQ(controls[9].text, "OK");
     EXPECT_TRUE(TestView::Controls(ui::CWnd()).empty());
+
+    // The frame is the dialog's, around its client area, whichever of its windows asks.
+    const ui::CRect frame = TestView::FrameRect(dialog);
+    EXPECT_EQ(TestView::FrameRect(Item(kText)), frame);
+    ui::CPoint origin;
+    dialog.ClientToScreen(&origin);
+    ui::CRect client;
+    dialog.GetClientRect(&client);
+    EXPECT_LE(frame.left, origin.x);
+    EXPECT_LE(frame.top, origin.y);
+    EXPECT_GE(frame.right, origin.x + client.Width());
+    EXPECT_GE(frame.bottom, origin.y + client.Height());
 }
 
 TEST_F(TestViewTest, SelectedTextAndFocusAreWhatTheFrameworkSet)
@@ -325,6 +352,21 @@ TEST_F(TestViewTest, SelectedTextAndFocusAreWhatTheFrameworkSet)
     TestDriver::ProcessEvents();
     EXPECT_FALSE(TestView::HasFocus(text));
     EXPECT_TRUE(TestView::HasFocus(Item(kOther)));
+
+    // A push button the user tabs to is the one Enter presses, until the focus leaves it.
+    text.SetFocus();
+    TestDriver::ProcessEvents();
+    TestDriver::PressKeyInFocus(dialog, TestDriver::Key::Tab);
+    EXPECT_TRUE(TestView::HasFocus(Item(kOk)));
+    EXPECT_TRUE(TestView::IsDefaultButton(Item(kOk)));
+    TestDriver::PressKeyInFocus(dialog, TestDriver::Key::Tab);
+    ASSERT_TRUE(TestView::HasFocus(Item(kOther)));
+    EXPECT_TRUE(TestView::IsDefaultButton(Item(kOther)));
+    EXPECT_FALSE(TestView::IsDefaultButton(Item(kOk)));
+    TestDriver::PressKeyInFocus(dialog, TestDriver::Key::Tab);
+    ASSERT_TRUE(TestView::HasFocus(text));
+    EXPECT_FALSE(TestView::IsDefaultButton(Item(kOther)));
+    EXPECT_TRUE(TestView::IsDefaultButton(Item(kOk)));
 }
 
 TEST_F(TestViewTest, EventsCountThePaintsAndResizesThatReachTheWindow)

@@ -224,14 +224,14 @@ bool TestView::IsDefaultButton(const CWnd& wnd)
     HWND window = wnd.GetSafeHwnd();
     if (!IsPushButton(window))
         return false;
-    // The dialog manager gives the default style to the push button that Enter presses: the
-    // one with the focus, else the dialog's default.
-    if ((StyleOf(window) & BS_TYPEMASK) == win32::kBsDefpushbutton)
-        return true;
+    // As the dialog manager picks the button for Enter: the push button with the focus when
+    // it shows the default style (the dialog manager gives it that as the focus comes to
+    // it), else the dialog's default.
+    HWND dialog = GetParent(window);
     HWND focus = ::GetFocus();
-    if (focus && focus != window && IsPushButton(focus))
-        return false;
-    const LRESULT def = SendMessageW(GetParent(window), DM_GETDEFID, 0, 0);
+    if (focus && IsChild(dialog, focus) && (SendMessageW(focus, WM_GETDLGCODE, 0, 0) & DLGC_DEFPUSHBUTTON))
+        return focus == window;
+    const LRESULT def = SendMessageW(dialog, DM_GETDEFID, 0, 0);
     return HIWORD(def) == DC_HASDEFID && LOWORD(def) == LOWORD(GetDlgCtrlID(window));
 }
 
