@@ -2,23 +2,21 @@
 // line shown, and the failure paths with their one message.
 
 #include "AppTestSupport.h"
-#include "AppWidgets.h"
 
 #include "gdi/BitmapLoader.h"
+#include "ui/TestView.h"
 #include "viewer/CSheetViewerDlg.h"
 
 #include "base/TextUtil.h"
 
-#include <QImage>
-
-#include <sys/stat.h>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
 using namespace res;
 using namespace ui;
 using apptest::MainDialogTest;
-using apptest::Widget;
 using apptest::TestDesktop;
 
 const char* const kFontMissing =
@@ -261,11 +259,9 @@ TEST_F(GenerateTest, ACharacterOfTheSheetHoldsThePixelsOfThePreview)
     ui::CWnd* previewWnd = m_dialog.GetDlgItem(IDC_PREVIEW);
     CRect client;
     previewWnd->GetClientRect(&client);
-    const QImage preview =
-        ui::WidgetOf(previewWnd)
-            ->grab(QRect(ui::ClientOrigin(*previewWnd), QSize(client.Width(), client.Height())))
-            .toImage();
-    ASSERT_EQ(preview.width(), client.Width());
+    const ui::TestImage preview = ui::TestView::GrabClient(*previewWnd);
+    ASSERT_EQ(preview.width, client.Width());
+    ASSERT_EQ(preview.height, client.Height());
 
     m_desktop.AnswerModal(CloseViewer);
     Click(m_dialog, IDC_GENERATE);
@@ -277,12 +273,17 @@ TEST_F(GenerateTest, ACharacterOfTheSheetHoldsThePixelsOfThePreview)
     const int W = m_dialog.m_nCharWidth, H = m_dialog.m_nCharHeight;
     ASSERT_EQ(W, 40);
     const int px = (client.Width() - W) / 2, py = (client.Height() - H) / 2;
+    // The preview shows the rows of the cell that fit in it, the character's own height
+    // at least; the shadow's overhang below may fall outside.
+    const int shown = std::min(H + s, preview.height - py);
+    ASSERT_TRUE(px >= 0 && py >= 0 && px + W + s <= preview.width && shown >= H)
+        << "cell " << W << "x" << H << " at " << px << ", " << py << " in " << preview.width << "x"
+        << preview.height;
     const int sx = 1 * (W + s), sy = 2 * (H + s);  // code 65: row 2, column 1
     int inked = 0;
-    for (int y = 0; y < H + s; ++y) {
+    for (int y = 0; y < shown; ++y) {
         for (int x = 0; x < W + s; ++x) {
-            const QRgb p = preview.pixel(px + x, py + y);
-            const gdi::COLORREF drawn = gdi::RGB(qRed(p), qGreen(p), qBlue(p));
+            const gdi::COLORREF drawn = preview.At(px + x, py + y);
             const gdi::COLORREF held = sheet->GetPixel(sx + x, sy + y);
             ASSERT_EQ(held, Mapped(m_dialog, drawn)) << "at " << x << ", " << y;
             inked += held != m_dialog.PaletteColor(0);

@@ -1,11 +1,9 @@
 // The main dialog's controls: the enabled states, the browse commands, the format radios,
-// the cell width field and the preview repaints.
+// the cell width field and the up-downs.
 
 #include "AppTestSupport.h"
-#include "AppWidgets.h"
 
-#include "ui/qt/UpDownWidget.h"
-#include "ui/qt/QtWindow.h"
+#include "ui/TestView.h"
 
 #include <initializer_list>
 
@@ -14,7 +12,6 @@ namespace {
 using namespace res;
 using namespace ui;
 using apptest::MainDialogTest;
-using apptest::Widget;
 using apptest::TestDesktop;
 
 const std::initializer_list<int> kPaletteSet = {IDC_FORE_LABEL,     IDC_BACK_LABEL,
@@ -207,7 +204,7 @@ TEST_F(MainDialogTest, CellWidthFieldTakesAnyIntegerAndRefusesTheRest)
     TestDesktop desktop;
     CFontSheetDlg dialog;
     Open(dialog);
-    auto* field = qobject_cast<QLineEdit*>(Widget(dialog, IDC_CHAR_WIDTH));
+    const CWnd& field = *dialog.GetDlgItem(IDC_CHAR_WIDTH);
 
     for (const auto& [text, width] : {std::pair{" 12 ", 12}, {"0", 0}, {"-4", -4}, {"5000", 5000}}) {
         SetText(dialog, IDC_CHAR_WIDTH, text);
@@ -222,8 +219,8 @@ TEST_F(MainDialogTest, CellWidthFieldTakesAnyIntegerAndRefusesTheRest)
         EXPECT_EQ(desktop.Messages().back(), "Please enter an integer.") << text;
         EXPECT_EQ(desktop.Requests().back().messageBox.icon, Desktop::Icon::Warning);
         EXPECT_EQ(dialog.m_nCharWidth, 33) << text;
-        EXPECT_EQ(ui::DialogWidgetOf(dialog)->focusWidget(), field) << text;
-        EXPECT_EQ(field->selectedText().toStdString(), text);
+        EXPECT_TRUE(TestView::HasFocus(field)) << text;
+        EXPECT_EQ(TestView::SelectedText(field), text);
     }
 
     // With the field empty, typing in the preview text asks at once and keeps the old
@@ -232,7 +229,7 @@ TEST_F(MainDialogTest, CellWidthFieldTakesAnyIntegerAndRefusesTheRest)
     SetText(dialog, IDC_PREVIEW_TEXT, "xyz");
     EXPECT_EQ(desktop.PendingAnswers(), 0u);
     EXPECT_EQ(dialog.m_strPreviewText, "AaBbCcWWW123!:?");
-    EXPECT_EQ(ui::DialogWidgetOf(dialog)->focusWidget(), field);
+    EXPECT_TRUE(TestView::HasFocus(field));
 }
 
 TEST_F(MainDialogTest, UpDownsStepTheSizesEvenWhileTheirRowIsDisabled)
@@ -241,22 +238,22 @@ TEST_F(MainDialogTest, UpDownsStepTheSizesEvenWhileTheirRowIsDisabled)
     TestDesktop desktop;
     CFontSheetDlg dialog;
     Open(dialog);
-    auto* outline = dynamic_cast<UpDownWidget*>(Widget(dialog, IDC_SPIN_OUTLINE_SIZE));
-    auto* shadow = dynamic_cast<UpDownWidget*>(Widget(dialog, IDC_SPIN_SHADOW_SIZE));
-    auto* width = dynamic_cast<UpDownWidget*>(Widget(dialog, IDC_SPIN_CHAR_WIDTH));
-    ASSERT_TRUE(outline && shadow && width);
+    for (int spin : {IDC_SPIN_OUTLINE_SIZE, IDC_SPIN_SHADOW_SIZE, IDC_SPIN_CHAR_WIDTH}) {
+        ASSERT_NE(dialog.GetDlgItem(spin), nullptr) << spin;
+        ASSERT_EQ(TestView::KindOf(*dialog.GetDlgItem(spin)), ControlKind::UpDown) << spin;
+    }
     ASSERT_FALSE(Enabled(dialog, IDC_OUTLINE_SIZE));
 
     std::vector<int> steps;
     for (int i = 0; i < 4; ++i) {
-        ui::TestDriver::ClickSpin(dialog, IDC_SPIN_OUTLINE_SIZE, true);
+        ASSERT_TRUE(ui::TestDriver::ClickSpin(dialog, IDC_SPIN_OUTLINE_SIZE, true));
         steps.push_back(dialog.m_nOutlineSize);
     }
     EXPECT_EQ(steps, (std::vector<int>{2, 3, 1, 2}));
-    ui::TestDriver::ClickSpin(dialog, IDC_SPIN_SHADOW_SIZE, false);
+    ASSERT_TRUE(ui::TestDriver::ClickSpin(dialog, IDC_SPIN_SHADOW_SIZE, false));
     EXPECT_EQ(dialog.m_nShadowSize, 15);
     for (int i = 0; i < 3; ++i)
-        ui::TestDriver::ClickSpin(dialog, IDC_SPIN_CHAR_WIDTH, true);
+        ASSERT_TRUE(ui::TestDriver::ClickSpin(dialog, IDC_SPIN_CHAR_WIDTH, true));
     EXPECT_EQ(dialog.m_nCharWidth, 1000);
 }
 

@@ -1,14 +1,9 @@
 // The preview control: which commands repaint it, and what it draws.
 
 #include "AppTestSupport.h"
-#include "AppWidgets.h"
-#include "PaintCounter.h"
 
 #include "sheet/FontChoice.h"
-#include "ui/qt/UpDownWidget.h"
-#include "ui/qt/QtWindow.h"
-
-#include <QEvent>
+#include "ui/TestView.h"
 
 #include <functional>
 
@@ -17,7 +12,6 @@ namespace {
 using namespace res;
 using namespace ui;
 using apptest::MainDialogTest;
-using apptest::Widget;
 using apptest::TestDesktop;
 
 // Ends the colour picker with a button, the selection as it was.
@@ -35,11 +29,12 @@ TEST_F(MainDialogTest, ThePreviewRepaintsForWhatItShowsAndNothingElse)
     CFontSheetDlg dialog;
     Open(dialog);
     ui::TestDriver::ProcessEvents();
-    PaintCounter paints(Widget(dialog, IDC_PREVIEW));
+    TestView::Events paints(*dialog.GetDlgItem(IDC_PREVIEW));
 
-    auto* outlineSpin = dynamic_cast<UpDownWidget*>(Widget(dialog, IDC_SPIN_OUTLINE_SIZE));
-    auto* shadowSpin = dynamic_cast<UpDownWidget*>(Widget(dialog, IDC_SPIN_SHADOW_SIZE));
-    ASSERT_TRUE(outlineSpin && shadowSpin);
+    for (int spin : {IDC_SPIN_OUTLINE_SIZE, IDC_SPIN_SHADOW_SIZE}) {
+        ASSERT_NE(dialog.GetDlgItem(spin), nullptr) << spin;
+        ASSERT_EQ(TestView::KindOf(*dialog.GetDlgItem(spin)), ControlKind::UpDown) << spin;
+    }
     Desktop::FontChoice font;
     font.logFont = ChosenFontDescription("DejaVu Sans", 12, false, false);
     font.pointSizeTenths = 120;
@@ -51,8 +46,8 @@ TEST_F(MainDialogTest, ThePreviewRepaintsForWhatItShowsAndNothingElse)
     } cases[] = {
         {"Outline?", [&] { Click(dialog, IDC_USE_OUTLINE); }, true},
         {"Shadow?", [&] { Click(dialog, IDC_USE_SHADOW); }, true},
-        {"outline size", [&] { ui::TestDriver::ClickSpin(dialog, IDC_SPIN_OUTLINE_SIZE, true); }, true},
-        {"shadow size", [&] { ui::TestDriver::ClickSpin(dialog, IDC_SPIN_SHADOW_SIZE, true); }, true},
+        {"outline size", [&] { EXPECT_TRUE(ui::TestDriver::ClickSpin(dialog, IDC_SPIN_OUTLINE_SIZE, true)); }, true},
+        {"shadow size", [&] { EXPECT_TRUE(ui::TestDriver::ClickSpin(dialog, IDC_SPIN_SHADOW_SIZE, true)); }, true},
         {"cell width", [&] { SetText(dialog, IDC_CHAR_WIDTH, "14"); }, true},
         {"preview text", [&] { SetText(dialog, IDC_PREVIEW_TEXT, "Hello"); }, true},
         {"font", [&] { desktop.AnswerChooseFont(font); Click(dialog, IDC_CHOOSE_FONT); }, true},
@@ -68,13 +63,13 @@ TEST_F(MainDialogTest, ThePreviewRepaintsForWhatItShowsAndNothingElse)
     };
     for (const auto& c : cases) {
         ui::TestDriver::ProcessEvents();
-        paints.count = 0;
+        paints.Reset();
         c.act();
         ui::TestDriver::ProcessEvents();
         if (c.repaints)
-            EXPECT_GE(paints.count, 1) << c.what;
+            EXPECT_GE(paints.Paints(), 1) << c.what;
         else
-            EXPECT_EQ(paints.count, 0) << c.what;
+            EXPECT_EQ(paints.Paints(), 0) << c.what;
     }
 }
 
