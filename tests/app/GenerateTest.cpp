@@ -9,7 +9,6 @@
 
 #include "base/TextUtil.h"
 
-#include <algorithm>
 #include <functional>
 
 namespace {
@@ -250,7 +249,7 @@ gdi::COLORREF Mapped(const CFontSheetDlg& d, gdi::COLORREF drawn)
 
 TEST_F(GenerateTest, ACharacterOfTheSheetHoldsThePixelsOfThePreview)
 {
-    StartReady("HEIGHT=-32\r\nUSESHADOW=1\r\nSHADOWSIZE=2\r\nUSEOUTLINE=1\r\nOUTLINESIZE=2\r\nFORMAT=1\r\n"
+    StartReady("HEIGHT=-28\r\nUSESHADOW=1\r\nSHADOWSIZE=2\r\nUSEOUTLINE=1\r\nOUTLINESIZE=2\r\nFORMAT=1\r\n"
                "FGCOLOR=15\r\nOCOLOR=4\r\nSCOLOR=8\r\nBGCOLOR=0\r\nFONTWIDTH=40\r\n");
     ASSERT_EQ(m_dialog.m_nForeIndex, 15);
     SetText(m_dialog, IDC_PREVIEW_TEXT, "A");
@@ -273,15 +272,14 @@ TEST_F(GenerateTest, ACharacterOfTheSheetHoldsThePixelsOfThePreview)
     const int W = m_dialog.m_nCharWidth, H = m_dialog.m_nCharHeight;
     ASSERT_EQ(W, 40);
     const int px = (client.Width() - W) / 2, py = (client.Height() - H) / 2;
-    // The preview shows the rows of the cell that fit in it, the character's own height
-    // at least; the shadow's overhang below may fall outside.
-    const int shown = std::min(H + s, preview.height - py);
-    ASSERT_TRUE(px >= 0 && py >= 0 && px + W + s <= preview.width && shown >= H)
-        << "cell " << W << "x" << H << " at " << px << ", " << py << " in " << preview.width << "x"
-        << preview.height;
+    // The whole cell, the shadow's overhang below the character included, lies inside the
+    // preview (its height comes from the dialog's font, which differs between systems).
+    ASSERT_TRUE(px >= 0 && py >= 0 && px + W + s <= preview.width && py + H + s <= preview.height)
+        << "cell " << W + s << "x" << H + s << " at " << px << ", " << py << " in " << preview.width
+        << "x" << preview.height;
     const int sx = 1 * (W + s), sy = 2 * (H + s);  // code 65: row 2, column 1
     int inked = 0;
-    for (int y = 0; y < shown; ++y) {
+    for (int y = 0; y < H + s; ++y) {
         for (int x = 0; x < W + s; ++x) {
             const gdi::COLORREF drawn = preview.At(px + x, py + y);
             const gdi::COLORREF held = sheet->GetPixel(sx + x, sy + y);
