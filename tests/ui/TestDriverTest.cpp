@@ -268,6 +268,13 @@ TEST_F(TestViewTest, GrabbedPixelsAreWhatThePaintHandlerDrewOverTheBackground)
     EXPECT_EQ(whole.At(placed.left + kInkSize, placed.top + kInkSize), background);
     EXPECT_EQ(whole.At(1, whole.height - 2), TestView::BackgroundColour(dialog));
 
+    // A native control's grab: the read-only edit, empty, shows its own background, which
+    // is not the typing edit's.
+    const ui::TestImage shown = TestView::GrabClient(Item(kShown));
+    ASSERT_GT(shown.width, 4);
+    EXPECT_EQ(shown.At(shown.width / 2, shown.height / 2), TestView::BackgroundColour(Item(kShown)));
+    EXPECT_NE(TestView::BackgroundColour(Item(kShown)), TestView::BackgroundColour(Item(kText)));
+
     // A window over it does not show in its grab: the second dialog opens where the first is.
     ViewDialog over;
     ASSERT_TRUE(over.BeginModal());
