@@ -232,16 +232,6 @@ TEST_F(MainDialogTest, CellWidthFieldTakesAnyIntegerAndRefusesTheRest)
     EXPECT_TRUE(TestView::HasFocus(field));
 }
 
-// Whether an up-down steps its size while its buddy edit is disabled. The up-downs are never
-// disabled themselves; the Qt back end's step whatever their buddy's state, while Windows'
-// native up-down takes the state of its buddy and ignores clicks while the buddy is
-// disabled.
-#ifdef _WIN32
-constexpr bool kStepsWithDisabledBuddy = false;
-#else
-constexpr bool kStepsWithDisabledBuddy = true;
-#endif
-
 TEST_F(MainDialogTest, UpDownsStepTheSizesWrapOrStopAndOutliveTheirRow)
 {
     WriteSettings("PALETTEFILE=" + apptest::ShippedPalette() + "\r\nFONTWIDTH=999\r\n");
@@ -268,17 +258,17 @@ TEST_F(MainDialogTest, UpDownsStepTheSizesWrapOrStopAndOutliveTheirRow)
         ASSERT_TRUE(ui::TestDriver::ClickSpin(dialog, IDC_SPIN_CHAR_WIDTH, true));
     EXPECT_EQ(dialog.m_nCharWidth, 1000);
 
-    // The rows disabled again: the up-downs stay enabled.
+    // The rows disabled again: the up-downs stay enabled and still step their sizes.
     Click(dialog, IDC_USE_OUTLINE);
     Click(dialog, IDC_USE_SHADOW);
     ASSERT_FALSE(Enabled(dialog, IDC_OUTLINE_SIZE));
     ASSERT_FALSE(Enabled(dialog, IDC_SHADOW_SIZE));
     EXPECT_TRUE(Enabled(dialog, IDC_SPIN_OUTLINE_SIZE));
     EXPECT_TRUE(Enabled(dialog, IDC_SPIN_SHADOW_SIZE));
-    ui::TestDriver::ClickSpin(dialog, IDC_SPIN_OUTLINE_SIZE, true);
-    ui::TestDriver::ClickSpin(dialog, IDC_SPIN_SHADOW_SIZE, false);
-    EXPECT_EQ(dialog.m_nOutlineSize, kStepsWithDisabledBuddy ? 3 : 2);
-    EXPECT_EQ(dialog.m_nShadowSize, kStepsWithDisabledBuddy ? 14 : 15);
+    ASSERT_TRUE(ui::TestDriver::ClickSpin(dialog, IDC_SPIN_OUTLINE_SIZE, true));
+    ASSERT_TRUE(ui::TestDriver::ClickSpin(dialog, IDC_SPIN_SHADOW_SIZE, false));
+    EXPECT_EQ(dialog.m_nOutlineSize, 3);
+    EXPECT_EQ(dialog.m_nShadowSize, 14);
 }
 
 } // namespace

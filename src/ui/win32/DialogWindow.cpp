@@ -7,6 +7,7 @@
 #include "ui/SystemMetrics.h"
 #include "ui/win32/IconPictures.h"
 #include "ui/win32/PaintScope.h"
+#include "ui/win32/UpDownWindow.h"
 #include "ui/win32/WideText.h"
 #include "ui/win32/Win32Api.h"
 
@@ -207,7 +208,9 @@ void DialogWindow::AttachWindow(CDialog& dialog, HWND window)
             ++group;
         dialog.m_sites.push_back(
             CDialog::ControlSite{c.id, c.kind, c.style, group, child, nullptr});
-        if (c.kind == ControlKind::Icon) {
+        if (c.kind == ControlKind::UpDown) {
+            UpDownWindow::StepWhileBuddyDisabled(child);
+        } else if (c.kind == ControlKind::Icon) {
             SendMessageW(child, STM_SETICON, reinterpret_cast<WPARAM>(NativeIcon(CIcon::Load(c.resource), 32)), 0);
         } else if (c.kind == ControlKind::Bitmap) {
             SendMessageW(child, STM_SETIMAGE, IMAGE_BITMAP,
