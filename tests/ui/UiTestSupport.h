@@ -9,6 +9,7 @@
 #include "ui/AppTitle.h"
 #include "ui/CDialog.h"
 #include "ui/qt/QtWindow.h"
+#include "ui/qt/ScrollBarWidget.h"
 #include "ui/qt/WidgetProperties.h"
 
 #include <QApplication>
@@ -16,7 +17,6 @@
 #include <QPoint>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 #include <QWidget>
 
 #include <gtest/gtest.h>
@@ -50,21 +50,7 @@ inline std::vector<int> TabOrder(const ui::CDialog& dialog)
 // to aim mouse input at.
 inline QPoint CentreOf(QScrollBar* bar, QStyle::SubControl part)
 {
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.subControls = QStyle::SC_All;
-    opt.activeSubControls = QStyle::SC_None;
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    opt.upsideDown = bar->invertedAppearance();
-    if (bar->orientation() == Qt::Horizontal)
-        opt.state |= QStyle::State_Horizontal;
-    return bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, bar).center();
+    return ui::ScrollBarWidget::PartRect(*bar, part).center();
 }
 
 } // namespace uitest

@@ -4,6 +4,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QStyleOptionSlider>
 
 namespace ui {
 
@@ -14,6 +15,25 @@ ScrollBarWidget::ScrollBarWidget(Qt::Orientation orientation, QWidget* parent)
     connect(this, &QAbstractSlider::actionTriggered, this, [this](int action) { OnAction(action); });
     connect(this, &QAbstractSlider::sliderReleased, this, [this] { OnReleased(); });
     connect(this, &QAbstractSlider::valueChanged, this, [this](int value) { OnValueChanged(value); });
+}
+
+QRect ScrollBarWidget::PartRect(const QScrollBar& bar, QStyle::SubControl part)
+{
+    QStyleOptionSlider opt;
+    opt.initFrom(&bar);
+    opt.subControls = QStyle::SC_All;
+    opt.activeSubControls = QStyle::SC_None;
+    opt.orientation = bar.orientation();
+    opt.minimum = bar.minimum();
+    opt.maximum = bar.maximum();
+    opt.sliderPosition = bar.sliderPosition();
+    opt.sliderValue = bar.value();
+    opt.singleStep = bar.singleStep();
+    opt.pageStep = bar.pageStep();
+    opt.upsideDown = bar.invertedAppearance();
+    if (bar.orientation() == Qt::Horizontal)
+        opt.state |= QStyle::State_Horizontal;
+    return bar.style()->subControlRect(QStyle::CC_ScrollBar, &opt, part, &bar);
 }
 
 std::optional<UINT> ScrollBarWidget::ScrollCodeOf(int action)

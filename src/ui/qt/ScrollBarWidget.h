@@ -6,7 +6,9 @@
 #include "ui/FrameworkTypes.h"
 #include "ui/qt/WndLink.h"
 
+#include <QRect>
 #include <QScrollBar>
+#include <QStyle>
 
 #include <optional>
 
@@ -20,6 +22,10 @@ public:
     void SetPositionQuietly(int position);
     // Sets the range (the position kept inside it) without raising any scroll code.
     void SetRangeQuietly(int minimum, int maximum);
+
+    // Where the style draws a part of bar (an arrow, a page area, the thumb), in bar's
+    // coordinates.
+    static QRect PartRect(const QScrollBar& bar, QStyle::SubControl part);
 
     // The scroll code of a slider action; empty for actions that have none.
     static std::optional<UINT> ScrollCodeOf(int action);

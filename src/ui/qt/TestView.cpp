@@ -3,6 +3,7 @@
 #include "ui/CWnd.h"
 #include "ui/TestDriver.h"
 #include "ui/qt/QtWindow.h"
+#include "ui/qt/ScrollBarWidget.h"
 #include "ui/qt/WidgetProperties.h"
 
 #include <QAbstractButton>
@@ -16,7 +17,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleOptionSlider>
 
 namespace ui {
 
@@ -144,23 +144,8 @@ CPoint TestView::ThumbCentre(const CWnd& wnd)
     auto* bar = qobject_cast<QScrollBar*>(WidgetOf(wnd));
     if (!bar)
         return {};
-    QStyleOptionSlider opt;
-    opt.initFrom(bar);
-    opt.subControls = QStyle::SC_All;
-    opt.activeSubControls = QStyle::SC_None;
-    opt.orientation = bar->orientation();
-    opt.minimum = bar->minimum();
-    opt.maximum = bar->maximum();
-    opt.sliderPosition = bar->sliderPosition();
-    opt.sliderValue = bar->value();
-    opt.singleStep = bar->singleStep();
-    opt.pageStep = bar->pageStep();
-    opt.upsideDown = bar->invertedAppearance();
-    if (bar->orientation() == Qt::Horizontal)
-        opt.state |= QStyle::State_Horizontal;
     const QPoint centre =
-        bar->style()->subControlRect(QStyle::CC_ScrollBar, &opt, QStyle::SC_ScrollBarSlider, bar).center() -
-        ClientOrigin(wnd);
+        ScrollBarWidget::PartRect(*bar, QStyle::SC_ScrollBarSlider).center() - ClientOrigin(wnd);
     return CPoint(centre.x(), centre.y());
 }
 
