@@ -3,11 +3,8 @@
 // dialog once its start-up rules have run.
 
 #include "AppTestSupport.h"
-#include "AppWidgets.h"
 
-#include <QGroupBox>
-#include <QLabel>
-#include <QLineEdit>
+#include "ui/TestView.h"
 
 #include <algorithm>
 #include <optional>
@@ -17,8 +14,9 @@ namespace {
 
 using namespace res;
 using apptest::MainDialogTest;
-using apptest::Widget;
 using apptest::TestDesktop;
+using ui::ControlKind;
+using ui::TestView;
 
 enum Shown { Active, Inactive, Hidden };  // enabled, disabled, not shown
 enum Field { Editable, ReadOnly, NotAField };
@@ -90,26 +88,24 @@ TEST_F(MainDialogTest, AFirstStartShowsEachControlWithItsTextAndState)
         SCOPED_TRACE(s.id);
         ui::CWnd* item = dialog.GetDlgItem(s.id);
         ASSERT_NE(item, nullptr);
-        if (s.text)
+        if (s.text) {
             EXPECT_EQ(item->GetWindowText(), *s.text);
-        EXPECT_EQ(ui::WidgetOf(item)->isVisible(), s.shown != Hidden);
-        if (s.shown != Hidden)
+        }
+        EXPECT_EQ(item->IsWindowVisible(), s.shown != Hidden);
+        if (s.shown != Hidden) {
             EXPECT_EQ(item->IsWindowEnabled(), s.shown == Active);
-        const auto* edit = qobject_cast<const QLineEdit*>(ui::WidgetOf(item));
-        EXPECT_EQ(edit != nullptr, s.field != NotAField);
-        if (edit)
-            EXPECT_EQ(edit->isReadOnly(), s.field == ReadOnly);
+        }
+        const bool edit = TestView::KindOf(*item) == ControlKind::Edit;
+        EXPECT_EQ(edit, s.field != NotAField);
+        EXPECT_EQ(TestView::IsReadOnly(*item), s.field == ReadOnly);
     }
 
     // The labels and frames without an id of their own are shown and enabled.
     std::vector<std::string> texts;
-    for (const QLabel* label : Widget(dialog, IDC_PREVIEW)->parentWidget()->findChildren<QLabel*>()) {
-        if (label->isVisible() && label->isEnabled())
-            texts.push_back(label->text().toStdString());
-    }
-    for (const QGroupBox* box : Widget(dialog, IDC_PREVIEW)->parentWidget()->findChildren<QGroupBox*>()) {
-        if (box->isVisible() && box->isEnabled())
-            texts.push_back(box->title().toStdString());
+    for (const TestView::Control& c : TestView::Controls(dialog)) {
+        if (c.id == ui::IDC_STATIC && (c.kind == ControlKind::Label || c.kind == ControlKind::GroupBox) &&
+            c.visible && c.enabled)
+            texts.push_back(c.text);
     }
     for (const char* text : {"Name:", "Size:", "Bold", "Italic", "( * ) Palette:", "Font Preview:",
                              "( * ) Output File:", "Preview:", "Font", "Properties", "Generation",

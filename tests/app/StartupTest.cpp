@@ -2,22 +2,14 @@
 // the default names), the system menu and About box, and the confirmed quit.
 
 #include "AppTestSupport.h"
-#include "AppWidgets.h"
 
 #include "app/CFontSheetApp.h"
 #include "settings/PrivateProfile.h"
+#include "ui/AppTitle.h"
 #include "ui/ResourceTable.h"
-#include "ui/qt/QtWindow.h"
 #include "sheet/DefaultFileNames.h"
 #include "sheet/FontChoice.h"
 #include "sheet/FontMetrics.h"
-
-#include <QApplication>
-#include <QContextMenuEvent>
-#include <QGuiApplication>
-#include <QMenu>
-#include <QTimer>
-#include <QTest>
 
 #include <cstring>
 #include <functional>
@@ -27,12 +19,13 @@ namespace {
 using namespace res;
 using namespace ui;
 using apptest::MainDialogTest;
-using apptest::Widget;
 using apptest::TestDesktop;
 
-std::string Cwd()
+// name in the working directory, as the system writes the path (UTF-8).
+std::string InWorkingDir(const std::string& name)
 {
-    return std::filesystem::current_path().string();
+    const std::u8string path = (std::filesystem::current_path() / name).u8string();
+    return std::string(path.begin(), path.end());
 }
 
 const std::string kDejaVu12 =
@@ -66,8 +59,8 @@ TEST_F(MainDialogTest, FirstStartTakesTheDialogFontAndItsWidestCharacter)
     EXPECT_EQ(Check(dialog, IDC_GENERATE_WDL), 1);
 
     const std::string base = DefaultBaseName(own.lfFaceName, 8, "8");
-    EXPECT_EQ(Text(dialog, IDC_OUTPUT_FILE), Cwd() + "/" + base + ".bmp");
-    EXPECT_EQ(Text(dialog, IDC_WDL_FILE), Cwd() + "/" + base + ".txt");
+    EXPECT_EQ(Text(dialog, IDC_OUTPUT_FILE), InWorkingDir(base + ".bmp"));
+    EXPECT_EQ(Text(dialog, IDC_WDL_FILE), InWorkingDir(base + ".txt"));
     // Starting writes nothing.
     EXPECT_FALSE(std::filesystem::exists(SettingsFile()));
 }
@@ -205,32 +198,8 @@ TEST_F(MainDialogTest, SystemMenuEndsWithTheAboutItemThatOpensTheAboutBox)
         ui::TestDriver::Click(about, IDOK);
     });
     Click(dialog, IDC_ABOUT);
-    // A right click on the dialog's background offers the same menu, About included.
-    desktop.AnswerModal([](CDialog& about) {
-        ui::TestDriver::PressKey(about, ui::TestDriver::Key::Escape);
-    });
-    QStringList offered;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll.stop();
-        for (QAction* action : menu->actions()) {
-            offered << action->text();
-            if (action->data().toUInt() == 0x0010u)
-                menu->setActiveAction(action);
-        }
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
-    poll.start();
-    QWidget* window = ui::DialogWidgetOf(dialog);
-    const QPoint background(window->width() - 2, window->height() - 2);
-    QContextMenuEvent click(QContextMenuEvent::Mouse, background, window->mapToGlobal(background));
-    QApplication::sendEvent(window->childAt(background) ? window->childAt(background) : window, &click);
-    EXPECT_TRUE(offered.contains(QStringLiteral("&About Quillet..."))) << offered.join('|').toStdString();
-    ASSERT_EQ(desktop.Requests().size(), 3u);
+    // (On Linux a right click on the dialog offers the same menu: MainDialogQtTest.cpp.)
+    ASSERT_EQ(desktop.Requests().size(), 2u);
     for (const auto& r : desktop.Requests()) {
         EXPECT_EQ(r.kind, ScriptedDesktop::RequestKind::Modal);
         EXPECT_EQ(r.templateId, IDD_ABOUTBOX);
@@ -248,7 +217,7 @@ TEST_F(MainDialogTest, EveryWayOutAsksAndNoChangesNothing)
     const std::function<void()> ways[] = {
         [&] { Click(dialog, IDCANCEL); },
         [&] { ui::TestDriver::PressKey(dialog, ui::TestDriver::Key::Escape); },
-        [&] { ui::DialogWidgetOf(dialog)->close(); },
+        [&] { ui::TestDriver::Close(dialog); },
     };
     for (const auto& way : ways) {
         desktop.AnswerMessageBox(IDNO);
@@ -285,7 +254,7 @@ TEST_F(MainDialogTest, YesReadsTheFieldsWritesTheSettingsAndEnds)
     EXPECT_EQ(profile.GetInt("RESOURCES", "PITCHANDFAMILY", -9), 34);
     EXPECT_EQ(profile.GetInt("RESOURCES", "HEIGHT", -9), -16);
     EXPECT_EQ(profile.GetInt("RESOURCES", "FORMAT", -9), 0);
-    EXPECT_EQ(profile.GetString("RESOURCES", "OUTPUTFILE"), Cwd() + "/DejaVu12.bmp");
+    EXPECT_EQ(profile.GetString("RESOURCES", "OUTPUTFILE"), InWorkingDir("DejaVu12.bmp"));
     for (const char* key : {"PALETTEFILE", "WDLFILE", "SCOLOR", "OCOLOR", "FGCOLOR", "BGCOLOR",
                             "USESHADOW", "USEOUTLINE", "SHADOWSIZE", "OUTLINESIZE", "GENWDL",
                             "FONTWIDTH", "WIDTH", "ESCAPEMENT", "ORIENTATION", "WEIGHT",
@@ -339,7 +308,9 @@ TEST_F(MainDialogTest, IconsButtonImagesAndUpDownRangesAreSetUp)
         s.spin->GetRange(lower, upper);
         EXPECT_EQ(lower, s.lower);
         EXPECT_EQ(upper, s.upper);
-        EXPECT_EQ(ui::WidgetOf(s.spin->GetBuddy()), Widget(dialog, s.buddy));
+        ASSERT_NE(s.spin->GetBuddy(), nullptr);
+        EXPECT_NE(s.spin->GetBuddy()->GetSafeHwnd(), nullptr);
+        EXPECT_EQ(s.spin->GetBuddy()->GetSafeHwnd(), dialog.GetDlgItem(s.buddy)->GetSafeHwnd());
     }
 }
 
@@ -353,7 +324,11 @@ TEST_F(MainDialogTest, F1OpensTheUsersGuideThroughTheApplication)
     ui::TestDriver::PressKey(dialog, ui::TestDriver::Key::F1);
     ASSERT_EQ(desktop.Requests().size(), 1u);
     EXPECT_EQ(desktop.Requests()[0].kind, ScriptedDesktop::RequestKind::Help);
-    EXPECT_EQ(std::filesystem::path(desktop.Requests()[0].path).filename(), "guide.md");
+    // The guide the program finds beside itself or in its source tree (guide.md, or the
+    // installed guide.html on Windows).
+    const std::string guide = ui::FindUserGuide();
+    ASSERT_FALSE(guide.empty());
+    EXPECT_EQ(desktop.Requests()[0].path, guide);
 }
 
 TEST_F(MainDialogTest, InitInstanceRunsTheMainDialogAndEndsTheProgram)
@@ -369,7 +344,8 @@ TEST_F(MainDialogTest, InitInstanceRunsTheMainDialogAndEndsTheProgram)
     desktop.AnswerMessageBox(IDYES);
     EXPECT_FALSE(app.InitInstance());
     EXPECT_TRUE(wasMainWindow);
-    EXPECT_EQ(QGuiApplication::desktopFileName().toStdString(), LETTERKILN_APP_ID);
+    // What the back end registers the id with: MainDialogQtTest.cpp, MainDialogWin32Test.cpp.
+    EXPECT_EQ(app.GetAppID(), LETTERKILN_APP_ID);
     EXPECT_TRUE(std::filesystem::exists(SettingsFile()));
 }
 
