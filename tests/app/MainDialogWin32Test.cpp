@@ -28,7 +28,7 @@ TEST_F(MainDialogTest, TheTitleBarsSystemMenuEndsWithTheAboutItemThatOpensTheAbo
     separator.cbSize = sizeof(separator);
     separator.fMask = MIIM_FTYPE;
     ASSERT_TRUE(::GetMenuItemInfoW(menu, UINT(count - 2), TRUE, &separator));
-    EXPECT_TRUE(separator.fType & MFT_SEPARATOR);
+    EXPECT_TRUE(separator.fType & ui::MF_SEPARATOR);  // MFT_SEPARATOR
     EXPECT_EQ(::GetMenuItemID(menu, count - 1), 0x0010u);
     wchar_t text[128] = {};
     ASSERT_GT(::GetMenuStringW(menu, UINT(count - 1), text, 128, MF_BYPOSITION), 0);

@@ -79,10 +79,26 @@ void Deliver(HWND window, UINT message, WPARAM wParam, LPARAM lParam)
     DispatchMessageW(&msg);
 }
 
+// What the system's input queue makes of a press of F1: help for the window that has the
+// key, which a control's window procedure hands on to its parent.
+void SendHelp(HWND window)
+{
+    HELPINFO help{};
+    help.cbSize = sizeof(help);
+    help.iContextType = HELPINFO_WINDOW;
+    help.iCtrlId = int(GetWindowLongPtrW(window, GWLP_ID));
+    help.hItemHandle = window;
+    help.dwContextId = GetWindowContextHelpId(window);
+    GetCursorPos(&help.MousePos);
+    SendMessageW(window, WM_HELP, 0, reinterpret_cast<LPARAM>(&help));
+}
+
 void SendKey(HWND window, UINT key)
 {
     const UINT scan = MapVirtualKeyW(key, MAPVK_VK_TO_VSC);
     Deliver(window, WM_KEYDOWN, key, 1 | (LPARAM(scan) << 16));
+    if (key == VK_F1)
+        SendHelp(window);
     Deliver(window, WM_KEYUP, key, 1 | (LPARAM(scan) << 16) | (LPARAM(3) << 30));
 }
 
