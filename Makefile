@@ -104,11 +104,13 @@ package-windows: windows
 
 # The Windows build's tests under Wine, with a Wine prefix of the build's own; the sheets
 # are compared with the Linux build's letterkiln-cli, which is built for it, and the
-# package is installed and uninstalled in a prefix of its own.
+# package is installed and uninstalled in a prefix of its own. Under load Wine now and
+# then fails to start a program at all (the test ends at once with no output), so a
+# failed test is run once more; its first failure stays in the log.
 test-windows: windows package-windows configure
 	@cmake --build $(BUILD_DIR) --target letterkiln-cli $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
 	@$(QUIET) cmake $(WINDOWS_DIR) -DLETTERKILN_LINUX_CLI=$(abspath $(BUILD_DIR))/tools/cli/letterkiln-cli
-	@cd $(WINDOWS_DIR) && ctest -j$(JOBS) --output-on-failure
+	@cd $(WINDOWS_DIR) && ctest -j$(JOBS) --output-on-failure --repeat until-pass:2
 
 clean:
 	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR)

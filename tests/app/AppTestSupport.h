@@ -10,7 +10,7 @@
 #include "ui/AppTitle.h"
 #include "ui/CButton.h"
 #include "ui/TestDriver.h"
-#include "support/ScriptedDesktop.h"
+#include "support/DialogTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +20,8 @@
 
 namespace apptest {
 
-class TestDesktop : public ui::ScriptedDesktop {
+class TestDesktop : public uitest::TestDesktop {
 public:
-    TestDesktop() : ScriptedDesktop([](const std::string& m) { ADD_FAILURE() << m; }) {}
-
     // The texts of the message boxes shown so far.
     std::vector<std::string> Messages() const
     {
@@ -59,12 +57,7 @@ protected:
 
     // Creates the window, runs OnInitDialog and shows it, as a modal run does before it
     // waits.
-    static void Open(CFontSheetDlg& dialog)
-    {
-        ASSERT_TRUE(dialog.BeginModal());
-        dialog.ShowModal();
-        ui::TestDriver::ProcessEvents();
-    }
+    static void Open(CFontSheetDlg& dialog) { uitest::Open(dialog); }
 
     static std::string Text(const CFontSheetDlg& dialog, int id)
     {
