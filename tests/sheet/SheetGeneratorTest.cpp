@@ -6,6 +6,7 @@
 #include "sheet/FontMetrics.h"
 #include "sheet/FontSheetSettings.h"
 #include "sheet/GlyphRenderer.h"
+#include "PipeSheetCheck.h"
 #include "support/RecordingReporter.h"
 #include "support/ScratchDir.h"
 
@@ -493,21 +494,12 @@ TEST(SheetGenerator, LoadingASheetBackFromAFifoDoesNotBlock)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
             }
         });
-        RecordingReporter reporter;
-        SheetGenerationHooks hooks;
-        hooks.loadBack = loadBack;
-        const GenerationResult result = GenerateSheet(s, reporter, hooks);
-        generated = true;
-        reader.join();
-        ::close(fd);
-        EXPECT_GT(drained, 1078u);
-        if (loadBack) {
-            EXPECT_EQ(result.outcome, GenerationOutcome::BitmapNotLoaded);
-            EXPECT_EQ(reporter.messages, (std::vector<std::string>{"Failed loading Bitmap file."}));
-        } else {
-            EXPECT_EQ(result.outcome, GenerationOutcome::Generated);
-            EXPECT_TRUE(reporter.messages.empty());
-        }
+        ExpectSheetThroughPipe(s, loadBack, [&] {
+            generated = true;
+            reader.join();
+            ::close(fd);
+            return drained;
+        });
     }
 }
 #endif

@@ -3,7 +3,7 @@
 #include "sheet/FontMetrics.h"
 #include "sheet/SheetGenerator.h"
 
-#include "support/RecordingReporter.h"
+#include "PipeSheetCheck.h"
 
 #include <gtest/gtest.h>
 
@@ -38,19 +38,10 @@ TEST(SheetGenerator, LoadingASheetBackFromANamedPipeDoesNotBlock)
             while (::ReadFile(server, buffer, sizeof buffer, &got, nullptr) && got > 0)
                 drained += got;
         });
-        RecordingReporter reporter;
-        SheetGenerationHooks hooks;
-        hooks.loadBack = loadBack;
-        const GenerationResult result = GenerateSheet(s, reporter, hooks);
-        reader.join();
-        ::CloseHandle(server);
-        EXPECT_GT(drained, 1078u);
-        if (loadBack) {
-            EXPECT_EQ(result.outcome, GenerationOutcome::BitmapNotLoaded);
-            EXPECT_EQ(reporter.messages, (std::vector<std::string>{"Failed loading Bitmap file."}));
-        } else {
-            EXPECT_EQ(result.outcome, GenerationOutcome::Generated);
-            EXPECT_TRUE(reporter.messages.empty());
-        }
+        ExpectSheetThroughPipe(s, loadBack, [&] {
+            reader.join();
+            ::CloseHandle(server);
+            return drained;
+        });
     }
 }
