@@ -5,7 +5,7 @@
 
 The zip: its listing is the package's files, in one folder; the palette is the shipped one;
 the guide's pictures lie beside it; both programs carry the version resource and the icon
-at 16, 32, 48 and 256 pixels. The installer, in a Wine prefix of its own, once per machine
+at 16, 32, 48 and 256 pixels. The installer, in a fresh Wine prefix of its own, once per machine
 and once per user: the silent install (/S) puts the files, the Start-menu entries and the
 "Apps and features" entry in place; the installed letterkiln-cli.exe prints its version
 and makes a sheet with the shipped palette named by its bare file name; the installed
@@ -123,18 +123,16 @@ def check_zip(zip_path, source, version, programs, scratch):
 class Prefix:
     """A Wine prefix of the test's own, so that what the package leaves shows."""
 
-    def __init__(self, path):
+    def __init__(self, path, source):
         self.path = path
         self.env = dict(os.environ, WINEPREFIX=path, WINEARCH="win64", WINEDEBUG="-all",
                         # No Mono or Gecko prompts; no menu entries on the host.
                         WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d")
         shutil.rmtree(path, ignore_errors=True)
-        os.makedirs(os.path.dirname(path), exist_ok=True)
-        booted = run(["wineboot", "-i"], env=self.env, check=False)
-        self.wait()
-        if booted.returncode != 0:
-            sys.exit(f"wineboot -i could not make the prefix {path}: "
-                     f"{booted.stderr.decode(errors='replace')}")
+        made = run([os.path.join(source, "scripts", "wine-prefix"), path], check=False)
+        if made.returncode != 0:
+            sys.exit(f"scripts/wine-prefix could not make the prefix {path}: "
+                     f"{made.stderr.decode(errors='replace')}")
 
     def wait(self):
         """Until every program of the prefix has ended (the uninstaller runs from a copy of
@@ -306,7 +304,7 @@ def main(argv):
         print("SKIPPED: this build has no letterkiln.exe; the package holds the command line")
     with tempfile.TemporaryDirectory() as scratch:
         check_zip(zip_path, source, version, programs, scratch)
-        prefix = Prefix(os.path.join(build, "wine-prefix-package"))
+        prefix = Prefix(os.path.join(build, "wine-prefix-package"), source)
         windows_installer = run(["winepath", "-w", os.path.abspath(installer)],
                                 env=prefix.env).stdout.decode().strip()
         for mode in ("AllUsers", "CurrentUser"):
