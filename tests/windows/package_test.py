@@ -3,14 +3,15 @@
 
   package_test.py BUILD_DIR SOURCE_DIR VERSION HAS_PROGRAM INSTALLER ZIP
 
-The zip: its listing is the package's files, in one folder; the palette is the shipped one;
-the guide's pictures lie beside it; both programs carry the version resource and the icon
-at 16, 32, 48 and 256 pixels. The installer, in a fresh Wine prefix of its own, once per
-machine and once per user: the silent install (/S) puts the files, the Start-menu entries and the
-"Apps and features" entry in place; the installed letterkiln-cli.exe prints its version
-and makes a sheet with the shipped palette named by its bare file name; the installed
-program opens its window; the silent uninstall leaves no file and no registry key of the
-program behind. Run it under an X server (xvfb-run).
+The zip: its listing is the package's files, in one folder; the palette is the shipped
+one; the guide's pictures lie beside it; both programs carry the version resource and
+the icon at 16, 32, 48 and 256 pixels. The installer, in a fresh Wine prefix of its own,
+once per machine and once per user: the silent install (/S) puts the files, the
+Start-menu entries and the "Apps and features" entry in place; the installed
+letterkiln-cli.exe prints its version and makes a sheet with the shipped palette named
+by its bare file name; the installed program opens its window; the silent uninstall
+leaves no file and no registry key of the program behind. Run it under an X server
+(xvfb-run).
 """
 import os
 import re
