@@ -7,22 +7,25 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <csignal>
-#include <dirent.h>
 #include <filesystem>
 #include <fstream>
 #include <map>
+#include <optional>
 #include <regex>
 #include <sstream>
+#include <sys/inotify.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <thread>
 
 namespace {
 
+using clitest::Eventually;
 using clitest::kPalette;
 using clitest::StartCli;
 using clitest::WaitFor;
+using clitest::WaitForEnd;
 
 // Size and modification time of each entry of dir, to see that nothing changed.
 std::map<std::string, std::pair<off_t, long long>> Snapshot(const std::string& dir)
@@ -61,6 +64,56 @@ std::vector<pid_t> LiveProcessesOf(pid_t group)
     return live;
 }
 
+// How many threads the processes of the group run: more than one once a worker exists.
+std::size_t TasksOf(pid_t group)
+{
+    std::size_t tasks = 0;
+    for (const pid_t pid : LiveProcessesOf(group)) {
+        std::error_code ignored;
+        for (auto it = std::filesystem::directory_iterator("/proc/" + std::to_string(pid) + "/task", ignored);
+             it != std::filesystem::directory_iterator(); it.increment(ignored))
+            ++tasks;
+    }
+    return tasks;
+}
+
+// Whether the pipe whose read end is fd holds as much as it can: its writer is blocked.
+bool PipeIsFull(int fd)
+{
+    int queued = 0;
+    const int capacity = ::fcntl(fd, F_GETPIPE_SZ);
+    return ::ioctl(fd, FIONREAD, &queued) == 0 && capacity > 0 && queued >= capacity;
+}
+
+// The names of the entries made in the watched directory since the last call.
+std::vector<std::string> CreatedNames(int watch)
+{
+    std::vector<std::string> names;
+    alignas(inotify_event) char buffer[4096];
+    ssize_t length;
+    while ((length = ::read(watch, buffer, sizeof buffer)) > 0) {
+        for (ssize_t at = 0; at < length;) {
+            const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+            if (event->len > 0)
+                names.emplace_back(event->name);
+            at += ssize_t(sizeof(inotify_event) + event->len);
+        }
+    }
+    return names;
+}
+
+struct FileDescriptor {
+    explicit FileDescriptor(int f) : fd(f) {}
+    ~FileDescriptor()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    FileDescriptor(const FileDescriptor&) = delete;
+    FileDescriptor& operator=(const FileDescriptor&) = delete;
+    int fd;
+};
+
 std::uint32_t Le32(const std::string& bytes, std::size_t at)
 {
     return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8 |
@@ -69,35 +122,87 @@ std::uint32_t Le32(const std::string& bytes, std::size_t at)
 
 } // namespace
 
-// Killed at any moment, by SIGTERM or SIGKILL, a run of several sheets leaves no process
-// behind and writes nothing after it was killed; what is there is whole: finished sheets
-// under their own names, no temporary.
+// The moments a kill aims at, each seen before the signal is sent.
+enum class Moment {
+    WorkerStarted,  // a worker of the run exists
+    TemporaryMade,  // a temporary file has appeared beside the sheets
+    WorkerHeld,     // a worker is blocked writing its sheet into a full FIFO
+};
+
+const char* NameOf(Moment moment)
+{
+    switch (moment) {
+    case Moment::WorkerStarted: return "a worker started";
+    case Moment::TemporaryMade: return "a temporary made";
+    case Moment::WorkerHeld: return "a worker held";
+    }
+    return "";
+}
+
+// Killed at a moment it has been seen to reach, by SIGINT, SIGTERM or SIGKILL, a run of
+// several sheets leaves no process behind and changes no file once it has ended; what is
+// there is whole: finished sheets under their own names, no temporary. One sheet's file is
+// a FIFO that the test holds open and never reads, so that the run cannot end before the
+// signal reaches it.
 TEST(CliProcess, KillingTheRunEndsItsWorkers)
 {
     const struct {
         int signal;
-        int afterMs;
-    } cases[] = {{SIGTERM, 150}, {SIGTERM, 500}, {SIGTERM, 900}, {SIGKILL, 150}, {SIGKILL, 500}, {SIGKILL, 900}};
+        Moment moment;
+    } cases[] = {
+        {SIGTERM, Moment::WorkerStarted}, {SIGTERM, Moment::TemporaryMade}, {SIGTERM, Moment::WorkerHeld},
+        {SIGINT, Moment::TemporaryMade},  {SIGKILL, Moment::WorkerStarted}, {SIGKILL, Moment::WorkerHeld},
+    };
+    const std::regex finished("DejaVu[0-9]{2}\\.(bmp|txt)");
+    const std::string held = "DejaVu28.bmp";
     for (const auto& c : cases) {
-        SCOPED_TRACE(testing::Message() << "signal " << c.signal << " after " << c.afterMs << " ms");
+        SCOPED_TRACE(testing::Message() << "signal " << c.signal << " once " << NameOf(c.moment));
         ScratchDir dir;
         const std::string sheets = dir.Path("sheets");
-        const pid_t run = StartCli({"--settings", dir.Path("none.ini"), "--font", "DejaVu Sans", "--size",
-                                    "300,305,310,315,320,325", "--shadow", "15", "--outline", "3", "--jobs",
-                                    "2", "--palette", kPalette, "--out-dir", sheets},
-                                   dir.Dir(), dir.Path("out.txt"), dir.Path("err.txt"));
-        std::this_thread::sleep_for(std::chrono::milliseconds(c.afterMs));
-        ASSERT_EQ(::kill(run, c.signal), 0);
-        const int status = WaitFor(run);
-        const auto atKill = Snapshot(sheets);
-        EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == c.signal) << "status " << status;
+        ASSERT_EQ(::mkdir(sheets.c_str(), 0755), 0);
+        ASSERT_EQ(::mkfifo((sheets + "/" + held).c_str(), 0644), 0);
+        const FileDescriptor fifo(::open((sheets + "/" + held).c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+        ASSERT_GE(fifo.fd, 0);
+        const FileDescriptor watch(::inotify_init1(IN_NONBLOCK | IN_CLOEXEC));
+        ASSERT_GE(watch.fd, 0);
+        ASSERT_GE(::inotify_add_watch(watch.fd, sheets.c_str(), IN_CREATE), 0);
 
-        std::this_thread::sleep_for(std::chrono::seconds(1));
-        EXPECT_EQ(LiveProcessesOf(run), std::vector<pid_t>{});
+        const pid_t run = StartCli({"--settings", dir.Path("none.ini"), "--font", "DejaVu Sans", "--size",
+                                    "20,24,28,32,36,40", "--jobs", "2", "--palette", kPalette, "--out-dir", sheets},
+                                   dir.Dir(), dir.Path("out.txt"), dir.Path("err.txt"));
+        bool seen = false;
+        switch (c.moment) {
+        case Moment::WorkerStarted:
+            seen = Eventually([&] { return TasksOf(run) > 1; });
+            break;
+        case Moment::TemporaryMade:
+            seen = Eventually([&] {
+                for (const std::string& name : CreatedNames(watch.fd)) {
+                    if (!std::regex_match(name, finished))
+                        return true;
+                }
+                return false;
+            });
+            break;
+        case Moment::WorkerHeld:
+            seen = Eventually([&] { return PipeIsFull(fifo.fd); });
+            break;
+        }
+        EXPECT_TRUE(seen) << ReadBytes(dir.Path("err.txt"));
+        ASSERT_EQ(::kill(run, c.signal), 0);
+        const std::optional<int> status = WaitForEnd(run);
+        ASSERT_TRUE(status) << "the run did not end";
+        const auto atEnd = Snapshot(sheets);
+        EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == c.signal) << "status " << *status;
+
+        // Once nothing of the run is left, nothing can change a file any more: what is
+        // there now is what was there when the run ended.
+        EXPECT_TRUE(Eventually([&] { return LiveProcessesOf(run).empty(); }));
         const auto later = Snapshot(sheets);
-        EXPECT_EQ(later, atKill);
-        const std::regex finished("DejaV3[0-2][05]\\.(bmp|txt)");
+        EXPECT_EQ(later, atEnd);
         for (const auto& [name, sizeAndTime] : later) {
+            if (name == held)
+                continue;
             EXPECT_TRUE(std::regex_match(name, finished)) << name;
             if (name.ends_with(".bmp")) {
                 const std::string bmp = ReadBytes(sheets + "/" + name);
@@ -105,6 +210,7 @@ TEST(CliProcess, KillingTheRunEndsItsWorkers)
                 EXPECT_EQ(Le32(bmp, 2), bmp.size()) << name;
             }
         }
+        EXPECT_EQ(later.count("DejaVu28.txt"), 0u);
     }
 }
 
