@@ -17,8 +17,6 @@ import re
 import shutil
 import sys
 
-import markdown
-
 SYSTEMS = ("linux", "windows")
 OPEN = re.compile(r"^<!-- (%s) -->$" % "|".join(SYSTEMS))
 CLOSE = "<!-- end -->"
@@ -74,6 +72,9 @@ def select(text, system, source):
 
 
 def main(argv):
+    # Only rendering needs Python-Markdown; select() is of use without it.
+    import markdown
+
     parser = argparse.ArgumentParser(description=__doc__.split("\n")[0])
     parser.add_argument("--system", choices=SYSTEMS, required=True)
     parser.add_argument("source")
