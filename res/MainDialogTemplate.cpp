@@ -63,8 +63,11 @@ constexpr ControlTemplate kControls[] = {
     // The outline size edit and its up-down follow "Done" (Tab order).
 
     {IDC_CHAR_WIDTH_LABEL, ControlKind::Label, "Space Between Characters:", 175, 121, 103, 8, WS_DISABLED},
-    {IDC_CHAR_WIDTH, ControlKind::Edit, "", 280, 119, 30, 12, kEdit | WS_DISABLED},
-    {IDC_SPIN_CHAR_WIDTH, ControlKind::UpDown, "", 310, 119, 11, 12, WS_DISABLED},
+    // Wide enough for "1000" beside its up-down: on Windows the up-down takes its width
+    // out of the edit's, which leaves 25 dialog units for the text, its margins and the
+    // edit's borders (30 left too little at 6 pixels a digit in an 8-point dialog font).
+    {IDC_CHAR_WIDTH, ControlKind::Edit, "", 280, 119, 36, 12, kEdit | WS_DISABLED},
+    {IDC_SPIN_CHAR_WIDTH, ControlKind::UpDown, "", 316, 119, 11, 12, WS_DISABLED},
 
     // Preview line across the dialog, between the upper groups and the Generation group.
     {IDC_STATIC, ControlKind::Label, "Font Preview:", 7, 145, 50, 8, 0},

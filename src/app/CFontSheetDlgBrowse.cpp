@@ -2,6 +2,7 @@
 
 #include "app/CFontSheetDlg.h"
 
+#include "app/ShippedPaletteFolder.h"
 #include "base/TextUtil.h"
 #include "sheet/PaletteLoader.h"
 #include "ui/Desktop.h"
@@ -23,10 +24,12 @@ constexpr std::uint32_t kPaletteFlags =
     OFN_LONGNAMES | OFN_FILEMUSTEXIST | OFN_NOCHANGEDIR | OFN_HIDEREADONLY;
 
 std::optional<std::string> AskForFile(CWnd* owner, const std::string& initial,
-                                      const char* filter, std::uint32_t flags)
+                                      const char* filter, std::uint32_t flags,
+                                      const std::string& initialDir = {})
 {
     Desktop::OpenFileRequest request;
     request.initialName = initial;
+    request.initialDir = initialDir;
     request.filter = filter;
     request.flags = flags;
     return Desktop::Current().GetOpenFileName(owner, request);
@@ -60,7 +63,8 @@ void CFontSheetDlg::OnBrowsePalette()
 {
     UpdateData(true);
     if (const std::optional<std::string> chosen =
-            AskForFile(this, m_strPaletteFile, kPaletteFilter, kPaletteFlags)) {
+            AskForFile(this, m_strPaletteFile, kPaletteFilter, kPaletteFlags,
+                       ShippedPaletteFolder())) {
         m_strPaletteFile = *chosen;
         // A chosen palette brings the colours back to 0, 1, 2, 3; one that fails
         // empties the path and leaves the colours as they were.

@@ -31,6 +31,11 @@ const char* PageName(std::uint8_t charSet)
 
 } // namespace
 
+std::string CodePage::NameOf(std::uint8_t charSet)
+{
+    return charSet == SYMBOL_CHARSET ? std::string() : PageName(charSet);
+}
+
 CodePage::CodePage(std::uint8_t charSet)
 {
     if (charSet == SYMBOL_CHARSET) {

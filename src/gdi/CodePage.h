@@ -16,6 +16,8 @@ public:
 
     // The name of the page, e.g. "CP1252"; empty for the symbol character set.
     const std::string& Name() const { return m_name; }
+    // The name of the page of a character set, without loading its table.
+    static std::string NameOf(std::uint8_t charSet);
     bool IsSymbol() const { return m_symbol; }
 
     // Unicode of one byte; 0xFFFF when the page maps the byte to nothing.

@@ -192,8 +192,11 @@ std::optional<Refusal> FindOutputConflict(const FontSheetSettings& settings,
         return Refusal("The output file and the WDL file are the same file:\n" +
                        outputs[1].path + "\nChoose another WDL file.");
     }
-    if (settings.m_bGenerateWdl)
-        return CheckWdlBitmapName(settings.m_strOutputFile);
+    if (settings.m_bGenerateWdl) {
+        if (std::optional<Refusal> unfit = CheckWdlBitmapName(settings.m_strOutputFile))
+            return unfit;
+        return CheckWdlFileEncoding(settings);
+    }
     return std::nullopt;
 }
 

@@ -2,6 +2,8 @@
 
 #include "base/AtomicFile.h"
 #include "base/TextUtil.h"
+#include "gdi/GdiTypes.h"
+#include "gdi/ScriptCodePage.h"
 
 namespace {
 
@@ -27,6 +29,18 @@ std::string CharacterName(unsigned char c)
     name += kHex[c >> 4];
     name += kHex[c & 0xF];
     return name;
+}
+
+// The page the definition file of these settings is written in.
+gdi::ScriptCodePage DefinitionCodePage(const FontSheetSettings& settings)
+{
+    return gdi::ScriptCodePage::ForSheet(settings.m_pLogFont ? settings.m_pLogFont->lfCharSet
+                                                             : std::uint8_t(gdi::DEFAULT_CHARSET));
+}
+
+std::string UnfitText(const gdi::ScriptCodePage::Unfit& unfit, const gdi::ScriptCodePage& page)
+{
+    return unfit.description + ", which " + page.Name() + " cannot hold";
 }
 
 } // namespace
@@ -91,6 +105,17 @@ std::optional<Refusal> CheckWdlBitmapName(std::string_view outputFile)
     return std::nullopt;
 }
 
+std::optional<Refusal> CheckWdlFileEncoding(const FontSheetSettings& settings)
+{
+    const gdi::ScriptCodePage page = DefinitionCodePage(settings);
+    const auto encoded = page.Encode(FileNamePart(settings.m_strOutputFile));
+    if (const auto* unfit = std::get_if<gdi::ScriptCodePage::Unfit>(&encoded)) {
+        return Refusal("The output file name cannot stand in the WDL definition:\nit holds " +
+                       UnfitText(*unfit, page) + ".\nChoose another output file name.");
+    }
+    return std::nullopt;
+}
+
 std::string WdlWriteFailureMessage(std::string_view wdlFile)
 {
     return "Could not write WDL to file:\n" + std::string(wdlFile);
@@ -106,7 +131,12 @@ Status WriteWdlDefinition(FontSheetSettings& settings, std::string_view sizeText
     settings.m_strWdlLine = BuildWdlLine(settings, sizeText, cellWidth, cellHeight);
     if (refreshFields)
         refreshFields();
-    if (Status written = file.Write(BuildWdlFileText(settings.m_strWdlLine)); !written)
+    // The engine reads the file as bytes of its code page; the line shown stays UTF-8.
+    const gdi::ScriptCodePage page = DefinitionCodePage(settings);
+    auto encoded = page.Encode(BuildWdlFileText(settings.m_strWdlLine));
+    if (const auto* unfit = std::get_if<gdi::ScriptCodePage::Unfit>(&encoded))
+        return Failure::Because(FileStep::Write, "the line holds " + UnfitText(*unfit, page));
+    if (Status written = file.Write(std::get<std::string>(encoded)); !written)
         return written;
     return file.Commit();
 }

@@ -31,7 +31,9 @@ std::string BuildWdlFileText(std::string_view wdlLine);
 
 // Writes the definition file m_strWdlFile. On success m_strWdlLine holds the new line and
 // refreshFields (the dialog passes its field refresh; may be empty) has run after the
-// line was built and before the file was written. Fails when the file cannot be created,
+// line was built and before the file was written. The file's text is in the code page of
+// CheckWdlFileEncoding; m_strWdlLine stays UTF-8. Fails when the file cannot be created,
+// the line does not fit that page,
 // or a write, the close or the replacement fails; when the file could not even be
 // created, m_strWdlLine keeps its former text. An earlier file stays untouched.
 // sizeText: the text of the size field (the command line passes m_nPointSize in decimal).
@@ -44,6 +46,12 @@ Status WriteWdlDefinition(FontSheetSettings& settings, std::string_view sizeText
 // (codes 0-31 and 127), which would end the name early or split the line. The message
 // names the first such character; nullopt when the name is fit.
 std::optional<Refusal> CheckWdlBitmapName(std::string_view outputFile);
+
+// Why the bitmap's file name (of m_strOutputFile) cannot be written into the definition
+// file: the file's text is in the code page the engine reads (gdi::ScriptCodePage of the
+// font's character set), and the name holds a character that page lacks. The message
+// names the character and the page; nullopt when the name is fit.
+std::optional<Refusal> CheckWdlFileEncoding(const FontSheetSettings& settings);
 
 // The message the user sees when the definition file could not be written.
 std::string WdlWriteFailureMessage(std::string_view wdlFile);

@@ -51,25 +51,15 @@ std::string FindUserGuide()
 
 std::string FindUserGuideFor(const std::string& executablePath)
 {
-    const fs::path name = fs::path("docs") / "guide.md";
     std::error_code error;
-    fs::path dir = fs::absolute(PathOf(executablePath), error).parent_path();
-    // An installed program's own guide comes first, so that a docs/guide.md of something
-    // else near the program (a home directory above ~/.local/bin) never stands in for it.
+    const fs::path dir = fs::absolute(PathOf(executablePath), error).parent_path();
+    // An installed program's own guide comes first, so that the guide of a build tree
+    // never stands in for it.
     if (const fs::path guide = dir / PathOf(LETTERKILN_GUIDE_FROM_BINDIR); IsFile(guide))
         return Utf8Of(guide.lexically_normal());
-    for (int level = 0; level < 4; ++level) {
-        if (const fs::path guide = dir / name; IsFile(guide))
-            return Utf8Of(guide.lexically_normal());
-        if (dir == dir.root_path() || !dir.has_parent_path())
-            break;
-        dir = dir.parent_path();
-    }
-    if (const fs::path guide = fs::current_path(error) / name; IsFile(guide))
+    // A program of a build tree opens the guide that build wrote.
+    if (const fs::path guide = PathOf(LETTERKILN_BUILD_GUIDE); IsFile(guide))
         return Utf8Of(guide.lexically_normal());
-    // A build outside the source tree still finds the guide of the tree it was built from.
-    if (const fs::path guide = PathOf(LETTERKILN_SOURCE_GUIDE); IsFile(guide))
-        return Utf8Of(fs::absolute(guide, error).lexically_normal());
     return {};
 }
 

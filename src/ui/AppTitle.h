@@ -22,10 +22,9 @@ extern const char kPathSeparators[];
 // The title of the running program.
 const std::string& AfxGetAppTitle();
 
-// The user's guide: guide.md installed with the program (share/doc/letterkiln/ of its
-// installation prefix), else docs/guide.md of a source tree: beside the executable or up
-// to three folders above it, in the working directory, or the tree the program was built
-// from; empty when there is none.
+// The user's guide, one HTML page: the one installed with the program
+// (share/doc/letterkiln/guide.html of its installation prefix on Linux, doc\guide.html
+// beside it on Windows), else the one its build tree wrote; empty when there is none.
 std::string FindUserGuide();
 
 // The same search for the executable at executablePath.

@@ -46,9 +46,10 @@ void CWinApp::SetAppID(const std::string& appId)
 
 void CWinApp::OnHelp()
 {
+    const auto notOpened = [] { AfxMessageBox(kUserGuideMissing, MB_OK | MB_ICONWARNING); };
     const std::string guide = FindUserGuide();
-    if (guide.empty() || !Desktop::Current().OpenHelp(guide))
-        AfxMessageBox(kUserGuideMissing, MB_OK | MB_ICONWARNING);
+    if (guide.empty() || !Desktop::Current().OpenHelp(guide, notOpened))
+        notOpened();
 }
 
 CWinApp* AfxGetApp()

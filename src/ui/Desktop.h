@@ -7,6 +7,7 @@
 #include "gdi/GdiTypes.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 
@@ -30,6 +31,9 @@ public:
 
     struct OpenFileRequest {
         std::string initialName;
+        // The folder the dialog opens in while initialName is empty (empty: the working
+        // directory); a dialog with a side bar of places offers it there in any case.
+        std::string initialDir;
         // "description|pattern|description|pattern||"; the first pair is selected.
         std::string filter;
         std::uint32_t flags = 0;  // OFN_ bits
@@ -57,8 +61,10 @@ public:
     // Runs dialog modally: creates its window, runs OnInitDialog, waits for EndDialog and
     // returns its result (-1 when the window cannot be made).
     virtual int RunModal(CDialog& dialog) = 0;
-    // Opens a document in the desktop's viewer; false when that failed.
-    virtual bool OpenHelp(const std::string& path) = 0;
+    // Opens a document in the desktop's viewer; false when that failed at once. Where the
+    // opener's failure shows only when it ends (its exit status), failedLater runs then, on
+    // this thread, from the event loop.
+    virtual bool OpenHelp(const std::string& path, std::function<void()> failedLater) = 0;
 
     // The desktop in use: the installed one, else the back end's own.
     static Desktop& Current();

@@ -3,8 +3,11 @@
 
 #include "AppTestSupport.h"
 
+#include "app/ShippedPaletteFolder.h"
+#include "support/ScratchDir.h"
 #include "ui/TestView.h"
 
+#include <filesystem>
 #include <initializer_list>
 
 namespace {
@@ -88,6 +91,45 @@ TEST_F(MainDialogTest, EnabledStatesFollowThePaletteAndTheBoxes)
     ExpectRule(dialog, false, false, false, "failed after a good one");
     EXPECT_EQ(Check(dialog, IDC_USE_SHADOW), 1);
     EXPECT_EQ(dialog.m_palette, before);
+}
+
+// With no palette chosen, the dialog opens where the shipped palettes are: the installed
+// folder beside the program, or res/palettes of the source tree in a build tree (as
+// here). With a palette, at that palette; the folder stays on offer.
+TEST_F(MainDialogTest, ThePaletteDialogOpensAmongTheShippedPalettes)
+{
+    TestDesktop desktop;
+    CFontSheetDlg dialog;
+    Open(dialog);
+    desktop.AnswerOpenFile(std::nullopt);
+    Click(dialog, IDC_BROWSE_PALETTE);
+    const Desktop::OpenFileRequest first = desktop.Requests().back().openFile;
+    EXPECT_EQ(first.initialName, "");
+    const std::string shipped = std::string(LK_SOURCE_DIR) + "/res/palettes";
+    EXPECT_TRUE(std::filesystem::equivalent(first.initialDir, shipped)) << first.initialDir;
+
+    desktop.AnswerOpenFile(apptest::ShippedPalette());
+    Click(dialog, IDC_BROWSE_PALETTE);
+    desktop.AnswerOpenFile(std::nullopt);
+    Click(dialog, IDC_BROWSE_PALETTE);
+    const auto& second = desktop.Requests().back().openFile;
+    EXPECT_EQ(second.initialName, apptest::ShippedPalette());
+    EXPECT_EQ(second.initialDir, first.initialDir);
+}
+
+TEST(ShippedPaletteFolder, AnInstalledProgramTakesTheFolderInstalledWithIt)
+{
+    ScratchDir dir;
+    // The installed layout of either system: share/letterkiln/palettes beside bin, or
+    // palettes beside the program.
+    std::filesystem::create_directories(dir.Path("prefix/bin/palettes"));
+    std::filesystem::create_directories(dir.Path("prefix/share/letterkiln/palettes"));
+    const std::string found = ShippedPaletteFolderFor(dir.Path("prefix/bin") + "/");
+    EXPECT_TRUE(found.starts_with(dir.Path("prefix/"))) << found;
+    EXPECT_TRUE(std::filesystem::is_directory(found)) << found;
+    // Elsewhere the source tree's.
+    EXPECT_TRUE(std::filesystem::equivalent(ShippedPaletteFolderFor(dir.Path("none") + "/"),
+                                            std::string(LK_SOURCE_DIR) + "/res/palettes"));
 }
 
 TEST_F(MainDialogTest, APaletteThatLoadsResetsTheColoursAndEnablesByTheBoxes)

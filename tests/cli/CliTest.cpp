@@ -589,6 +589,61 @@ TEST(Cli, ABitmapNameMustFitTheFontLine)
     }
 }
 
+// The definition file is written in the code page the engine reads; the printed line stays
+// UTF-8. A name the page cannot hold is refused before anything is written, unless no
+// definition file is asked for. A Cyrillic font of a settings file writes its page (on
+// Windows the system's page decides; the cases are those of a Western system).
+TEST(Cli, TheDefinitionFileIsInTheEnginesCodePage)
+{
+    const std::string polish = "Blatt \xC5\x82.bmp";
+    struct Case {
+        std::string charSet;  // of the settings file's font; empty: --font
+        std::string name;
+        std::string bytes;  // empty: refused
+    } cases[] = {
+        {"", "Blatt \xC3\xA9.bmp", "Blatt \xE9.bmp"},
+        {"", polish, ""},
+#ifndef _WIN32
+        {"204", "\xD0\xA8\xD1\x80\xD0\xB8\xD1\x84\xD1\x82.bmp", "\xD8\xF0\xE8\xF4\xF2.bmp"},
+        {"238", polish, "Blatt \xB3.bmp"},
+#endif
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.name) + " set " + c.charSet);
+        ScratchDir dir;
+        std::vector<std::string> args = {"--settings", dir.Path("Letterkiln.ini"), "--palette",
+                                         kPalette, "--out", dir.Path(c.name), "--wdl",
+                                         dir.Path("sheet.txt")};
+        if (c.charSet.empty()) {
+            args.insert(args.end(), {"--font", "DejaVu Sans"});
+        } else {
+            WriteBytes(dir.Path("Letterkiln.ini"),
+                       "[RESOURCES]\nFACENAME=DejaVu Sans\nHEIGHT=-16\nWIDTH=0\nCHARSET=" +
+                           c.charSet + "\n");
+        }
+        const CliRun run = RunCliWith(args);
+        if (c.bytes.empty()) {
+            EXPECT_EQ(run.status, 1);
+            EXPECT_EQ(run.err, "The output file name cannot stand in the WDL definition:\nit holds "
+                               "\"\xC5\x82\" (U+0142), which code page 1252 cannot hold.\n"
+                               "Choose another output file name.\n");
+            EXPECT_EQ(run.out, "");
+            EXPECT_EQ(dir.Entries(), std::vector<std::string>{});
+            // Without a definition file the printed line may hold it.
+            const CliRun printed = RunCliWith({"--settings", dir.Path("none.ini"), "--font",
+                                               "DejaVu Sans", "--palette", kPalette, "--out",
+                                               dir.Path(c.name), "--no-wdl"});
+            EXPECT_EQ(printed.status, 0) << printed.err;
+            EXPECT_NE(printed.out.find("<" + c.name + ">"), std::string::npos) << printed.out;
+            continue;
+        }
+        ASSERT_EQ(run.status, 0) << run.err;
+        EXPECT_NE(run.out.find("<" + c.name + ">"), std::string::npos) << run.out;
+        const std::string file = ReadBytes(dir.Path("sheet.txt"));
+        EXPECT_NE(file.find("<" + c.bytes + ">"), std::string::npos) << testing::PrintToString(file);
+    }
+}
+
 // --out without --wdl puts the definition beside the bitmap under the bitmap's stem;
 // --verbose names each file written.
 TEST(Cli, TheDefinitionGoesBesideTheBitmap)

@@ -40,15 +40,29 @@ check_tree() {
     share/man/man1/letterkiln.1.gz
     share/man/man1/letterkiln-cli.1.gz
     share/bash-completion/completions/letterkiln-cli
-    share/doc/letterkiln/guide.md
+    share/doc/letterkiln/guide.html
     share/doc/letterkiln/copyright
+    share/doc/letterkiln/LICENSE
+    share/doc/letterkiln/THIRD-PARTY-NOTICES
     share/doc/letterkiln/changelog.gz
   )
-  # The guide's pictures, where its links point: beside it.
-  local picture
-  for picture in $(grep -oE '\]\([a-z-]+\.png\)' "$source/docs/guide.md" | tr -d '[]()' | sort -u); do
+  # The Linux guide's pictures, where its page shows them: beside it.
+  local picture pictures
+  pictures=$(grep -oE '<img [^>]*src="[^"]+"' "$root/share/doc/letterkiln/guide.html" 2>/dev/null |
+             sed 's/.*src="\([^"]*\)"/\1/' | sort -u)
+  [ -n "$pictures" ] || fail "the installed guide shows no picture"
+  for picture in $pictures; do
+    case $picture in windows-*) fail "the Linux guide shows the Windows picture $picture" ;; esac
     expected+=("share/doc/letterkiln/$picture")
   done
+  cmp -s "$root/share/doc/letterkiln/LICENSE" "$source/LICENSE" ||
+    fail "the installed LICENSE differs from the source tree's"
+  cmp -s "$root/share/doc/letterkiln/THIRD-PARTY-NOTICES" "$source/THIRD-PARTY-NOTICES" ||
+    fail "the installed THIRD-PARTY-NOTICES differs from the source tree's"
+  grep -q '^License: Expat$' "$root/share/doc/letterkiln/copyright" ||
+    fail "the copyright file names no Expat (MIT) licence"
+  grep -q '<project_license>MIT</project_license>' "$root/share/metainfo/$app_id.metainfo.xml" ||
+    fail "the AppStream metadata names no MIT project licence"
   local size
   for size in 16 32 48 64; do
     expected+=("share/icons/hicolor/${size}x${size}/apps/$app_id.png")

@@ -114,8 +114,18 @@ int ScriptedDesktop::RunModal(CDialog& dialog)
     return dialog.GetModalResult();
 }
 
-bool ScriptedDesktop::OpenHelp(const std::string& path)
+void ScriptedDesktop::FailHelpLater()
 {
+    if (!m_helpFailedLater) {
+        Fail("no help request asked to hear of a later failure");
+        return;
+    }
+    m_helpFailedLater();
+}
+
+bool ScriptedDesktop::OpenHelp(const std::string& path, std::function<void()> failedLater)
+{
+    m_helpFailedLater = std::move(failedLater);
     Request r;
     r.kind = RequestKind::Help;
     r.path = path;

@@ -54,7 +54,9 @@ public:
     std::optional<std::string> GetOpenFileName(CWnd* owner, const OpenFileRequest& request) override;
     std::optional<FontChoice> ChooseFont(CWnd* owner, const FontRequest& request) override;
     int RunModal(CDialog& dialog) override;
-    bool OpenHelp(const std::string& path) override;
+    bool OpenHelp(const std::string& path, std::function<void()> failedLater) override;
+    // Runs what the last help request asked to run should its viewer fail later.
+    void FailHelpLater();
 
 private:
     struct HelpAnswer {
@@ -68,6 +70,7 @@ private:
     void Fail(const std::string& message);
 
     FailureHandler m_onFailure;
+    std::function<void()> m_helpFailedLater;
     Desktop* m_previous;
     std::deque<Answer> m_answers;
     std::vector<Request> m_requests;

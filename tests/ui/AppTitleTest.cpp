@@ -24,31 +24,32 @@ TEST(AppTitle, ExecutableNameWithoutItsExtension)
 
 TEST(UserGuide, AnInstalledProgramOpensTheGuideInstalledWithIt)
 {
-    // A docs/guide.md of something else in the prefix and above it must not stand in.
+    // The guide installed beside the program, in either system's layout; a guide.md or a
+    // guide.html of something else near it never stands in.
     ScratchDir dir;
-    std::filesystem::create_directories(dir.Path("home/.local/bin"));
-    std::filesystem::create_directories(dir.Path("home/docs"));
-    std::filesystem::create_directories(dir.Path("home/.local/docs"));
-    std::filesystem::create_directories(dir.Path("home/.local/share/doc/letterkiln"));
+    for (const char* folder : {"home/.local/bin/doc", "home/.local/share/doc/letterkiln",
+                               "home/docs", "home/.local/docs"})
+        std::filesystem::create_directories(dir.Path(folder));
     WriteBytes(dir.Path("home/docs/guide.md"), "someone else's\n");
-    WriteBytes(dir.Path("home/.local/docs/guide.md"), "someone else's\n");
-    WriteBytes(dir.Path("home/.local/share/doc/letterkiln/guide.md"), "# Letterkiln\n");
-    EXPECT_EQ(FindUserGuideFor(dir.Path("home/.local/bin/letterkiln")),
-              dir.Path("home/.local/share/doc/letterkiln/guide.md"));
+    WriteBytes(dir.Path("home/.local/docs/guide.html"), "someone else's\n");
+    WriteBytes(dir.Path("home/.local/share/doc/letterkiln/guide.html"), "<html>\n");
+    WriteBytes(dir.Path("home/.local/bin/doc/guide.html"), "<html>\n");
+    const std::string found = FindUserGuideFor(dir.Path("home/.local/bin/letterkiln"));
+    EXPECT_TRUE(found == dir.Path("home/.local/share/doc/letterkiln/guide.html") ||
+                found == dir.Path("home/.local/bin/doc/guide.html"))
+        << found;
 }
 
-TEST(UserGuide, AProgramInItsBuildTreeOpensTheSourceTreesGuide)
+TEST(UserGuide, AProgramInItsBuildTreeOpensTheGuideTheBuildWrote)
 {
+    // Not a Markdown source: the page the build rendered for this system.
     ScratchDir dir;
-    // The guide is docs/guide.md of the source tree; the front door README.md beside it is
-    // not the guide.
-    std::filesystem::create_directories(dir.Path("src/build/tools"));
+    std::filesystem::create_directories(dir.Path("src/build"));
     std::filesystem::create_directories(dir.Path("src/docs"));
-    WriteBytes(dir.Path("src/README.md"), "# Letterkiln\n");
     WriteBytes(dir.Path("src/docs/guide.md"), "# Letterkiln: the user's guide\n");
-    EXPECT_EQ(FindUserGuideFor(dir.Path("src/build/letterkiln")), dir.Path("src/docs/guide.md"));
-    EXPECT_EQ(FindUserGuideFor(dir.Path("src/build/tools/letterkiln")),
-              dir.Path("src/docs/guide.md"));
+    const std::string found = FindUserGuideFor(dir.Path("src/build/letterkiln"));
+    EXPECT_TRUE(found.ends_with("guide.html")) << found;
+    EXPECT_TRUE(std::filesystem::is_regular_file(found)) << found;
 }
 
 } // namespace

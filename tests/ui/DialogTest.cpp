@@ -424,12 +424,18 @@ TEST_F(DialogTest, F1OpensTheUsersGuideThroughTheApplication)
     ASSERT_EQ(desktop.Requests().size(), 1u);
     EXPECT_EQ(desktop.Requests()[0].kind, ScriptedDesktop::RequestKind::Help);
     const std::string& path = desktop.Requests()[0].path;
-    EXPECT_TRUE(path.ends_with("/docs/guide.md")) << path;
+    EXPECT_TRUE(path.ends_with("/guide.html")) << path;
 
-    // A guide that cannot be opened is said so.
+    // A guide that cannot be opened is said so: at once, or when its viewer fails later.
     desktop.AnswerHelp(false);
     desktop.AnswerMessageBox(IDOK);
     QTest::keyClick(Edit(), Qt::Key_F1);
+    EXPECT_EQ(desktop.Requests().back().messageBox.text, kUserGuideMissing);
+    desktop.AnswerHelp(true);
+    QTest::keyClick(Edit(), Qt::Key_F1);
+    EXPECT_EQ(desktop.Requests().back().kind, ScriptedDesktop::RequestKind::Help);
+    desktop.AnswerMessageBox(IDOK);
+    desktop.FailHelpLater();
     EXPECT_EQ(desktop.Requests().back().messageBox.text, kUserGuideMissing);
 }
 

@@ -137,6 +137,80 @@ TEST(QtDesktop, OpenFileDialogStartsAtTheInitialNameAndKeepsTheWorkingDirectory)
     EXPECT_FALSE(desktop.GetOpenFileName(&owner, request));
 }
 
+// With no initial name the dialog opens in the request's folder, which its side bar also
+// offers, with a name too.
+TEST(QtDesktop, OpenFileDialogOpensInTheInitialFolderAndOffersIt)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QUrl place = QUrl::fromLocalFile(QDir(dir.path()).absolutePath());
+    QtDesktop desktop;
+    CWnd owner;
+    Desktop::OpenFileRequest request;
+    request.initialDir = dir.path().toStdString();
+    WhenOpen<QFileDialog>([&](QFileDialog& d) {
+        EXPECT_EQ(QDir(d.directory()).canonicalPath(), QDir(dir.path()).canonicalPath());
+        EXPECT_TRUE(d.sidebarUrls().contains(place));
+        d.reject();
+    });
+    EXPECT_FALSE(desktop.GetOpenFileName(&owner, request));
+
+    request.initialName = QDir::current().filePath("any.raw").toStdString();
+    WhenOpen<QFileDialog>([&](QFileDialog& d) {
+        EXPECT_EQ(QDir(d.directory()).canonicalPath(), QDir::current().canonicalPath());
+        EXPECT_TRUE(d.sidebarUrls().contains(place));
+        d.reject();
+    });
+    EXPECT_FALSE(desktop.GetOpenFileName(&owner, request));
+}
+
+// The guide goes to xdg-open with its full path. An opener that is missing or cannot start
+// fails at once; one that ends with a failure status, or is killed, runs the request's
+// failure handler then; one that succeeds never does.
+TEST(QtDesktop, OpenHelpWatchesTheOpenersExitStatus)
+{
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    const QByteArray path = qgetenv("PATH");
+    const auto opener = [&](const char* name, const QByteArray& body) {
+        const QString folder = dir.filePath(name);
+        QDir().mkpath(folder);
+        QFile script(folder + "/xdg-open");
+        EXPECT_TRUE(script.open(QIODevice::WriteOnly));
+        script.write("#!/bin/sh\nprintf '%s' \"$1\" >\"" + dir.filePath(name).toUtf8() +
+                     "/opened\"\n" + body);
+        script.close();
+        script.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return folder;
+    };
+    const QString succeeds = opener("succeeds", "exit 0\n");
+    const QString fails = opener("fails", "exit 4\n");
+    const QString killed = opener("killed", "kill -9 $$\n");
+    const QString none = dir.filePath("none");
+    QDir().mkpath(none);
+
+    QtDesktop desktop;
+    const std::string guide = dir.filePath("guide.html").toStdString();
+    const auto run = [&](const QString& folder, bool& failed) {
+        qputenv("PATH", folder.toUtf8());
+        failed = false;
+        return desktop.OpenHelp(guide, [&failed] { failed = true; });
+    };
+    bool noneFailed = false, succeededFailed = false, failedFailed = false, killedFailed = false;
+    EXPECT_FALSE(run(none, noneFailed));
+    EXPECT_TRUE(run(succeeds, succeededFailed));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QFile::exists(succeeds + "/opened"); }, 60000));
+    EXPECT_TRUE(run(fails, failedFailed));
+    EXPECT_TRUE(run(killed, killedFailed));
+    qputenv("PATH", path);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return failedFailed && killedFailed; }, 60000));
+    EXPECT_FALSE(noneFailed);
+    EXPECT_FALSE(succeededFailed);
+    QFile opened(succeeds + "/opened");
+    ASSERT_TRUE(opened.open(QIODevice::ReadOnly));
+    EXPECT_EQ(opened.readAll().toStdString(), guide);
+}
+
 // The chooser's parts, by their names.
 struct Chooser {
     QDialog& d;

@@ -4,7 +4,8 @@
   package_test.py BUILD_DIR SOURCE_DIR VERSION HAS_PROGRAM INSTALLER ZIP
 
 The zip: its listing is the package's files, in one folder; the palette is the shipped
-one; the guide's pictures lie beside it; both programs carry the version resource and
+one; the Windows guide's pictures lie beside it; the licence and the third-party notices
+are the source tree's, with CR LF line ends; both programs carry the version resource and
 the icon at 16, 32, 48 and 256 pixels. The installer, in a fresh Wine prefix of its own,
 once per machine and once per user: the silent install (/S) puts the files, the
 Start-menu entries and the "Apps and features" entry in place; the installed
@@ -97,11 +98,17 @@ def check_zip(zip_path, source, version, programs, scratch):
     folder = f"letterkiln-{version}-win64/"
     with zipfile.ZipFile(zip_path) as z:
         names = {n for n in z.namelist() if not n.endswith("/")}
+        sys.path.insert(0, os.path.join(source, "packaging"))
+        from make_guide import select
         guide = os.path.join(source, "docs", "guide.md")
         with open(guide, encoding="utf-8") as f:
-            pictures = set(re.findall(r"!\[[^]]*\]\(([^)]+)\)", f.read()))
+            shown = select(f.read(), "windows", guide)
+        pictures = set(re.findall(r"!\[[^]]*\]\(([^)]+)\)", shown))
+        if not pictures or any(not p.startswith("windows-") for p in pictures):
+            fail(f"the Windows guide shows {sorted(pictures)}, not Windows pictures only")
         expected = {folder + p for p in programs} | {
-            folder + "COPYRIGHT.txt", folder + "palettes/letterkiln.raw",
+            folder + "LICENSE.txt", folder + "THIRD-PARTY-NOTICES.txt",
+            folder + "palettes/letterkiln.raw",
             folder + "doc/guide.html"} | {folder + "doc/" + p for p in pictures}
         for name in sorted(expected - names):
             fail(f"the zip lacks {name}")
@@ -110,6 +117,11 @@ def check_zip(zip_path, source, version, programs, scratch):
         with open(os.path.join(source, "res", "palettes", "letterkiln.raw"), "rb") as f:
             if z.read(folder + "palettes/letterkiln.raw") != f.read():
                 fail("the zip's palette differs from res/palettes/letterkiln.raw")
+        for text, ours in (("LICENSE.txt", "LICENSE"),
+                           ("THIRD-PARTY-NOTICES.txt", "THIRD-PARTY-NOTICES")):
+            with open(os.path.join(source, ours), "rb") as f:
+                if z.read(folder + text) != f.read().replace(b"\n", b"\r\n"):
+                    fail(f"the zip's {text} is not {ours} with CR LF line ends")
         page = z.read(folder + "doc/guide.html").decode("utf-8")
         for picture in pictures:
             if f'src="{picture}"' not in page:
@@ -223,7 +235,7 @@ def check_install_cycle(prefix, mode, installer, version, has_program, scratch):
         fail(f"{mode}: EstimatedSize is {size} (kilobytes of the installed files)")
 
     folder = prefix.unix_path(location)
-    for name in ("letterkiln-cli.exe", "uninstall.exe", "COPYRIGHT.txt",
+    for name in ("letterkiln-cli.exe", "uninstall.exe", "LICENSE.txt", "THIRD-PARTY-NOTICES.txt",
                  "palettes/letterkiln.raw", "doc/guide.html") + (
                      ("letterkiln.exe",) if has_program else ()):
         if not os.path.isfile(os.path.join(folder, name)):

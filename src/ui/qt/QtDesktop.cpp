@@ -8,12 +8,13 @@
 #include "ui/qt/QtWindow.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QUrl>
 
 
@@ -99,10 +100,19 @@ std::optional<std::string> QtDesktop::GetOpenFileName(CWnd* owner, const OpenFil
         dialog.setNameFilters(filters);
         dialog.selectNameFilter(filters.front());
     }
+    if (!request.initialDir.empty()) {
+        QList<QUrl> places = dialog.sidebarUrls();
+        const QUrl folder = QUrl::fromLocalFile(QDir(ToQt(request.initialDir)).absolutePath());
+        if (!places.contains(folder))
+            places.append(folder);
+        dialog.setSidebarUrls(places);
+    }
     if (!request.initialName.empty()) {
         const QFileInfo initial(ToQt(request.initialName));
         dialog.setDirectory(initial.absoluteDir());
         dialog.selectFile(initial.fileName());
+    } else if (!request.initialDir.empty()) {
+        dialog.setDirectory(QDir(ToQt(request.initialDir)).absolutePath());
     } else {
         dialog.setDirectory(QDir::current());
     }
@@ -133,9 +143,32 @@ int QtDesktop::RunModal(CDialog& dialog)
     return dialog.GetModalResult();
 }
 
-bool QtDesktop::OpenHelp(const std::string& path)
+bool QtDesktop::OpenHelp(const std::string& path, std::function<void()> failedLater)
 {
-    return QDesktopServices::openUrl(QUrl::fromLocalFile(ToQt(path)));
+    // xdg-open hands the file to the desktop's viewer; in a desktop it does not know, it
+    // runs the viewer itself and waits for it. Its exit status is its only word of a
+    // failure, so it is watched from the event loop and the window stays live meanwhile.
+    const QString opener = QStandardPaths::findExecutable(QStringLiteral("xdg-open"));
+    if (opener.isEmpty())
+        return false;
+    // Without a parent: a viewer still open when the program ends is left running.
+    auto* process = new QProcess;
+    process->setProgram(opener);
+    process->setArguments({QFileInfo(ToQt(path)).absoluteFilePath()});
+    process->setStandardInputFile(QProcess::nullDevice());
+    process->setProcessChannelMode(QProcess::ForwardedChannels);
+    QObject::connect(process, &QProcess::finished, process,
+                     [process, failedLater](int exitCode, QProcess::ExitStatus status) {
+                         process->deleteLater();
+                         if ((status != QProcess::NormalExit || exitCode != 0) && failedLater)
+                             failedLater();
+                     });
+    process->start();
+    if (!process->waitForStarted()) {
+        delete process;
+        return false;
+    }
+    return true;
 }
 
 } // namespace ui

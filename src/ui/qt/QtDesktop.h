@@ -13,7 +13,7 @@ public:
     std::optional<std::string> GetOpenFileName(CWnd* owner, const OpenFileRequest& request) override;
     std::optional<FontChoice> ChooseFont(CWnd* owner, const FontRequest& request) override;
     int RunModal(CDialog& dialog) override;
-    bool OpenHelp(const std::string& path) override;
+    bool OpenHelp(const std::string& path, std::function<void()> failedLater) override;
 };
 
 } // namespace ui

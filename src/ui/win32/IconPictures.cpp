@@ -4,8 +4,10 @@
 #include "ui/XpmImage.h"
 #include "ui/win32/Win32Api.h"
 
+#include <cstdint>
 #include <cstring>
 #include <map>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -39,11 +41,29 @@ HBITMAP DibOf(const IconImage& image, bool premultiply)
     return bitmap;
 }
 
+// The icon's AND mask: a bit set where the picture is transparent. Drawing with alpha does
+// without it, but the system's disabled look (a button's icon greyed out) draws the shape
+// the mask gives: an all-opaque mask greys out the whole square.
+HBITMAP MaskOf(const IconImage& image)
+{
+    // A monochrome bitmap's rows are padded to 16 bits.
+    const std::size_t stride = (std::size_t(image.width) + 15) / 16 * 2;
+    std::vector<std::uint8_t> bits(stride * std::size_t(image.height), 0);
+    for (int y = 0; y < image.height; ++y) {
+        for (int x = 0; x < image.width; ++x) {
+            const std::uint32_t alpha = image.argb[std::size_t(y) * std::size_t(image.width) +
+                                                   std::size_t(x)] >> 24;
+            if (alpha < 0x80)
+                bits[std::size_t(y) * stride + std::size_t(x) / 8] |= std::uint8_t(0x80 >> (x % 8));
+        }
+    }
+    return CreateBitmap(image.width, image.height, 1, 1, bits.data());
+}
+
 ::HICON IconFrom(const IconImage& image)
 {
     HBITMAP colour = DibOf(image, false);
-    // The mask is unused for a 32-bit colour bitmap with alpha, but must be there.
-    HBITMAP mask = CreateBitmap(image.width, image.height, 1, 1, nullptr);
+    HBITMAP mask = MaskOf(image);
     ICONINFO info{};
     info.fIcon = TRUE;
     info.hbmColor = colour;

@@ -80,6 +80,7 @@ std::optional<std::string> Win32Desktop::GetOpenFileName(CWnd* owner, const Open
     std::wstring file(32768, L'\0');
     const std::wstring initial = Widen(request.initialName);
     wcsncpy(file.data(), initial.c_str(), file.size() - 1);
+    const std::wstring initialDir = Widen(request.initialDir);
     OPENFILENAMEW ofn{};
     ofn.lStructSize = sizeof(ofn);
     ofn.hwndOwner = OwnerWindow(owner);
@@ -87,6 +88,8 @@ std::optional<std::string> Win32Desktop::GetOpenFileName(CWnd* owner, const Open
     ofn.nFilterIndex = 1;
     ofn.lpstrFile = file.data();
     ofn.nMaxFile = DWORD(file.size());
+    if (initial.empty() && !initialDir.empty())
+        ofn.lpstrInitialDir = initialDir.c_str();
     // The working directory holds the settings file: the dialog never moves it.
     ofn.Flags = request.flags | OFN_EXPLORER | OFN_NOCHANGEDIR;
     if (!GetOpenFileNameW(&ofn))
@@ -126,7 +129,8 @@ int Win32Desktop::RunModal(CDialog& dialog)
     return DialogWindow::RunModal(dialog);
 }
 
-bool Win32Desktop::OpenHelp(const std::string& path)
+// The shell reports a failure before it returns: nothing fails later.
+bool Win32Desktop::OpenHelp(const std::string& path, std::function<void()>)
 {
     const auto result = reinterpret_cast<INT_PTR>(ShellExecuteW(
         nullptr, L"open", Widen(path).c_str(), nullptr, nullptr, SW_SHOWNORMAL));
