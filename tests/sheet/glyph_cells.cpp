@@ -23,6 +23,7 @@
 #include <charconv>
 #include <cstdint>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <memory>
 #include <optional>
@@ -106,14 +107,23 @@ std::optional<Request> Parse(int argc, char** argv)
 // fourth byte.
 std::uint32_t Packed(const std::uint8_t* pixel)
 {
-    return std::uint32_t(pixel[0]) | std::uint32_t(pixel[1]) << 8 | std::uint32_t(pixel[2]) << 16;
+    std::uint32_t value = 0;
+    std::memcpy(&value, pixel, sizeof value);
+    return value & 0xffffffu;
+}
+
+// A colour of kColours as Packed gives it.
+constexpr std::uint32_t PackedColour(int k)
+{
+    return std::uint32_t(kColours[k][0]) | std::uint32_t(kColours[k][1]) << 8 |
+           std::uint32_t(kColours[k][2]) << 16;
 }
 
 // The colour of a packed pixel: 0-3, or 255 for none of the four.
 std::uint8_t ColourOf(std::uint32_t pixel)
 {
     for (std::uint8_t k = 0; k < 4; ++k)
-        if (pixel == Packed(kColours[k]))
+        if (pixel == PackedColour(k))
             return k;
     return 255;
 }
@@ -159,7 +169,7 @@ int main(int argc, char** argv)
         return 1;
     }
 
-    const std::uint32_t background = Packed(kColours[0]);
+    const std::uint32_t background = PackedColour(0);
     std::vector<std::uint8_t> cell;
     for (int code = request->first; code <= request->last; ++code) {
         settings.m_strPreviewText.assign(1, char(std::uint8_t(code)));
