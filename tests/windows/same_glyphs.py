@@ -16,9 +16,11 @@ import tempfile
 
 WINE_RUN, PREFIX, WINDOWS_TOOL, LINUX_TOOL = sys.argv[1:5]
 
-# In points. At 138 points (184 pixels) the first glyphs are too large for FreeType's
-# render pool and are drawn in bands (a W with outline 1); 1536 is the largest size.
-SMALL = [138, 300, 640]
+# In points. From about 118 points (157 pixels) on, the first glyphs are too large for
+# FreeType's render pool and are drawn in bands (the per mille sign with an outline, in
+# DejaVu Serif first); at 138 points (184 pixels) a W with outline 1; 1536 is the largest
+# size.
+SMALL = [118, 138, 300, 640]
 UP_TO_1000 = SMALL + [1000]
 ALL = UP_TO_1000 + [1536]
 OUTLINE_1 = ["--outline", "1"]
