@@ -1,7 +1,9 @@
-// Draws the characters of one font one at a time, each in a cell of its own as a sheet
-// draws it (shadow, character, outline, with room around for what reaches beyond the
-// cell), and prints a digest of each cell's pixels, one line a character:
-//   CODE WIDTH HEIGHT DIGEST
+// Draws the characters of one font one at a time, each alone in a cell of its own, with
+// the glyph renderer's steps of a sheet (shadow, character, outline) and room around for
+// what reaches beyond the cell, and prints a digest of each cell's pixels and how many
+// pixels show the character, outline and shadow colours and any other, one line a
+// character:
+//   CODE WIDTH HEIGHT DIGEST CHARACTER OUTLINE SHADOW OTHER
 // The Windows build's copy and the Linux build's are compared glyph by glyph
 // (tests/windows/same_glyphs.py), at sizes where whole sheets would be hundreds of MB.
 //
