@@ -108,7 +108,7 @@ package-windows: windows
 # then fails to start a program at all (the test ends at once with no output), so a
 # failed test is run once more; its first failure stays in the log.
 test-windows: windows package-windows configure
-	@cmake --build $(BUILD_DIR) --target letterkiln-cli $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
+	@cmake --build $(BUILD_DIR) --target letterkiln-cli glyph-cells $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
 	@$(QUIET) cmake $(WINDOWS_DIR) -DLETTERKILN_LINUX_CLI=$(abspath $(BUILD_DIR))/tools/cli/letterkiln-cli
 	@cd $(WINDOWS_DIR) && ctest -j$(JOBS) --output-on-failure --repeat until-pass:2
 

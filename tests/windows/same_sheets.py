@@ -1,7 +1,9 @@
 #!/usr/bin/env python3
 """The same sheet on both systems: letterkiln-cli.exe under Wine and the Linux build's
 letterkiln-cli, run with the same options on the same DejaVu font files, print the same
-lines, end with the same status and write the same bytes (bitmap and definition file).
+lines, end with the same status and write the same bytes (bitmap and definition file),
+from small sizes to large ones that FreeType draws in bands. A bitmap that differs is
+told in pixels.
 
     same_sheets.py WINE_RUN PREFIX WINDOWS_CLI LINUX_CLI SOURCE_DIR
 """
@@ -29,6 +31,10 @@ CYRILLIC_SETTINGS = "\r\n".join([
     "",
 ])
 
+# The same font at 300 points (a height of 400 pixels), anti-aliased.
+ANTI_ALIASED_SETTINGS = CYRILLIC_SETTINGS.replace("HEIGHT=-16", "HEIGHT=-400").replace(
+    "CHARSET=204", "CHARSET=0").replace("QUALITY=2", "QUALITY=4")
+
 BASE = ["--palette", "letterkiln.raw"]
 CASES = [
     ("128 characters", BASE + ["--font", "DejaVu Sans", "--size", "12", "--format", "128"]),
@@ -52,11 +58,48 @@ CASES = [
                                       "--jobs", "3"]),
 ]
 
+# Large sizes, where a glyph's outline no longer fits FreeType's render pool at once and
+# is drawn in bands: the bands must split at the same rows on both systems. Sans, serif
+# and mono from 150 to 640 points, plain, with outline 1, 2 and 3 and with shadow; one
+# anti-aliased, whose rasteriser bands too.
+LARGE = BASE + ["--format", "128"]
+CASES += [
+    ("DejaVu Sans 150 points, outline 1", LARGE + ["--font", "DejaVu Sans", "--size", "150",
+                                                    "--outline", "1"]),
+    ("DejaVu Serif 150 points, outline 3 and shadow",
+     LARGE + ["--font", "DejaVu Serif", "--size", "150", "--outline", "3", "--shadow", "3"]),
+    ("DejaVu Sans Mono 200 points, outline 1", LARGE + ["--font", "DejaVu Sans Mono",
+                                                         "--size", "200", "--outline", "1"]),
+    ("DejaVu Sans 300 points", LARGE + ["--font", "DejaVu Sans", "--size", "300"]),
+    ("DejaVu Sans 300 points, outline 3", LARGE + ["--font", "DejaVu Sans", "--size", "300",
+                                                    "--outline", "3"]),
+    ("DejaVu Serif Bold 300 points, outline 2 and shadow",
+     LARGE + ["--font", "DejaVu Serif", "--bold", "--size", "300", "--outline", "2",
+              "--shadow", "4"]),
+    ("DejaVu Sans Mono 300 points, outline 1 and shadow",
+     LARGE + ["--font", "DejaVu Sans Mono", "--size", "300", "--outline", "1", "--shadow", "2"]),
+    ("synthetic bold and italic at 400 points, outline 1",
+     LARGE + ["--font", "DejaVu Sans Light", "--bold", "--italic", "--size", "400",
+              "--outline", "1"]),
+    # Cells narrower than the widest glyph, which would make a sheet too large to draw.
+    ("DejaVu Sans 640 points, shadow", LARGE + ["--font", "DejaVu Sans", "--size", "640",
+                                                 "--width", "480", "--shadow", "6"]),
+    ("DejaVu Serif 640 points, outline 1", LARGE + ["--font", "DejaVu Serif", "--size", "640",
+                                                     "--width", "480", "--outline", "1"]),
+    ("DejaVu Sans Mono 640 points, outline 3", LARGE + ["--font", "DejaVu Sans Mono",
+                                                         "--size", "640", "--outline", "3"]),
+    ("anti-aliased at 300 points, outline 2 and shadow",
+     ["--settings", "anti-aliased.ini", "--width", "420", "--format", "256", "--outline", "2",
+      "--shadow", "3"]),
+]
+
 
 def prepare(directory):
     shutil.copy(PALETTE, os.path.join(directory, "letterkiln.raw"))
     with open(os.path.join(directory, "cyrillic.ini"), "w", newline="") as f:
         f.write(CYRILLIC_SETTINGS)
+    with open(os.path.join(directory, "anti-aliased.ini"), "w", newline="") as f:
+        f.write(ANTI_ALIASED_SETTINGS)
     inputs = os.path.join(directory, "Grüße ä ß")
     os.makedirs(inputs)
     os.makedirs(os.path.join(directory, "Ausgabe ß"))
@@ -79,6 +122,28 @@ def files(directory):
             with open(path, "rb") as f:
                 found[os.path.relpath(path, directory)] = f.read()
     return found
+
+
+def pixel_difference(linux, windows):
+    """Where two BMP files of the same header differ: how many pixels, and the first (top
+    row first) as (x, y); None when the headers differ."""
+    offset = int.from_bytes(linux[10:14], "little")
+    if len(linux) != len(windows) or linux[:offset] != windows[:offset]:
+        return None
+    width = int.from_bytes(linux[18:22], "little", signed=True)
+    height = int.from_bytes(linux[22:26], "little", signed=True)
+    stride = (width + 3) & ~3
+    count, first = 0, None
+    for row in range(height - 1, -1, -1):  # stored bottom row first
+        start = offset + row * stride
+        a, b = linux[start:start + width], windows[start:start + width]
+        if a == b:
+            continue
+        columns = [x for x in range(width) if a[x] != b[x]]
+        count += len(columns)
+        if first is None:
+            first = (columns[0], height - 1 - row)
+    return count, first
 
 
 def main():
@@ -116,13 +181,24 @@ def main():
             if not written:
                 problems.append("no sheet was written")
             for file_name in written:
-                if windows_files.get(file_name) != linux_files[file_name]:
+                if windows_files.get(file_name) == linux_files[file_name]:
+                    continue
+                pixels = None
+                if file_name.endswith(".bmp") and file_name in windows_files:
+                    pixels = pixel_difference(linux_files[file_name], windows_files[file_name])
+                if pixels:
+                    problems.append(f"{file_name} differs in {pixels[0]} pixels, the first at "
+                                    f"x {pixels[1][0]}, y {pixels[1][1]} (from the top)")
+                else:
                     problems.append(f"{file_name} differs")
             status = "ok" if not problems else "FAILED"
             print(f"{status}: {name}: {', '.join(written)}")
             for problem in problems:
                 print(f"    {problem}")
             failures += bool(problems)
+            # A large sheet takes up to 65 MB: each case's files go once they are compared.
+            shutil.rmtree(linux)
+            shutil.rmtree(windows)
     return 1 if failures else 0
 
 
