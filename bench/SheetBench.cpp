@@ -9,6 +9,7 @@
 #include "sheet/FontMetrics.h"
 #include "sheet/FontSheetSettings.h"
 #include "sheet/GlyphRenderer.h"
+#include "sheet/KeptFont.h"
 #include "sheet/SheetBitmapWriter.h"
 #include "sheet/SheetGenerator.h"
 
@@ -70,14 +71,16 @@ FontSheetSettings SheetSettings(int points, int shadow, int outline)
     return s;
 }
 
+// The preview paint with shadow 2 and outline 2, its font kept as the dialog keeps it.
 void BM_PreviewPaint(benchmark::State& state)
 {
-    FontSheetSettings s = SheetSettings(12, 0, 0);
+    FontSheetSettings s = SheetSettings(12, 2, 2);
     s.m_strPreviewText = kPreviewText;
     auto surface = gdi::Surface::Create(kPreviewWidth, kPreviewHeight);
+    KeptFont kept;
     for (auto _ : state) {
         gdi::DeviceContext dc(*surface);
-        RenderGlyphs(dc, s, surface->Bounds(), RenderMode::Preview);
+        RenderGlyphs(dc, s, surface->Bounds(), RenderMode::Preview, &kept);
         benchmark::DoNotOptimize(surface->Bits());
     }
 }
@@ -85,7 +88,8 @@ BENCHMARK(BM_PreviewPaint);
 
 void BM_PreviewPaintFloor(benchmark::State& state)
 {
-    floorbench::BareRenderer renderer(DejaVuFile(), {PixelsOf(12), 0, 0});
+    // The floor renders every glyph again on every paint; it keeps none.
+    floorbench::BareRenderer renderer(DejaVuFile(), {PixelsOf(12), 2, 2});
     std::vector<std::uint32_t> pixels;
     for (auto _ : state) {
         renderer.DrawText(kPreviewText, pixels, kPreviewWidth, kPreviewHeight);
