@@ -55,7 +55,7 @@ public:
             << "PALETTEFILE=" LK_SOURCE_DIR "/res/palettes/letterkiln.raw\n"
             << "SCOLOR=8\nOCOLOR=4\nFGCOLOR=15\nBGCOLOR=0\n"
             << "USESHADOW=1\nUSEOUTLINE=1\nSHADOWSIZE=2\nOUTLINESIZE=2\n"
-            << "FACENAME=DejaVu Sans\nHEIGHT=" << -pixels << "\nWEIGHT=400\n";
+            << "FACENAME=DejaVu Sans\nWIDTH=0\nHEIGHT=" << -pixels << "\nWEIGHT=400\n";
         std::filesystem::current_path(m_dir);
         dialog = std::make_unique<CFontSheetDlg>();
         if (!dialog->BeginModal())

@@ -30,17 +30,27 @@ PALETTE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "res", 
 
 
 def run_timed(argv, cwd):
-    """Wall time in seconds and peak resident memory in bytes of one process."""
+    """Wall time in seconds of one process."""
     start = time.perf_counter()
     proc = subprocess.Popen(argv, cwd=cwd, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-    _, status, usage = os.wait4(proc.pid, 0)
+    _, status, _ = os.wait4(proc.pid, 0)
     elapsed = time.perf_counter() - start
     err = proc.stderr.read().decode(errors="replace")
     proc.stderr.close()
     proc.returncode = os.waitstatus_to_exitcode(status)
     if proc.returncode != 0:
         sys.exit(f"{argv[0]} failed ({proc.returncode}): {err}")
-    return elapsed, usage.ru_maxrss * 1024
+    return elapsed
+
+
+def peak_bytes(argv, cwd):
+    """Peak resident memory of one process as /usr/bin/time reports it (the child's own:
+    a child's high-water mark read from here would start at this interpreter's size)."""
+    proc = subprocess.run(["/usr/bin/time", "-f", "%M"] + argv, cwd=cwd, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.PIPE, text=True)
+    if proc.returncode != 0:
+        sys.exit(f"{argv[0]} failed ({proc.returncode}): {proc.stderr}")
+    return int(proc.stderr.strip().splitlines()[-1]) * 1024
 
 
 def bmp_pixels(path):
@@ -67,21 +77,20 @@ def spread(values):
 
 
 def interleaved(build, points, rounds, work):
-    ours, floor, ratios, peaks = [], [], [], []
+    ours, floor, ratios = [], [], []
     for _ in range(rounds):
-        a, mem = run_timed(cli_argv(build, points, "ours.bmp"), work)
-        b, _ = run_timed(floor_argv(build, points, "floor.bmp"), work)
+        a = run_timed(cli_argv(build, points, "ours.bmp"), work)
+        b = run_timed(floor_argv(build, points, "floor.bmp"), work)
         ours.append(a)
         floor.append(b)
         ratios.append(a / b)
-        peaks.append(mem)
-    return ours, floor, ratios, peaks
+    return ours, floor, ratios
 
 
 def sheet_rows(build, rounds, work):
     for points in (12, 256):
         run_timed(cli_argv(build, points, "ours.bmp"), work)  # warm the caches
-        ours, floor, ratios, _ = interleaved(build, points, rounds, work)
+        ours, floor, ratios = interleaved(build, points, rounds, work)
         px = bmp_pixels(os.path.join(work, "ours.bmp"))
         fpx = bmp_pixels(os.path.join(work, "floor.bmp"))
         print(f"sheet {points} pt ({px / 1e6:.2f} Mpx, floor {fpx / 1e6:.2f} Mpx): "
@@ -100,7 +109,7 @@ def fit_rows(build, rounds, work):
     sizes = (12, 48, 96, 160, 224, 266)
     xs, ys_ours, xs_floor, ys_floor = [], [], [], []
     for points in sizes:
-        ours, floor, _, _ = interleaved(build, points, rounds, work)
+        ours, floor, _ = interleaved(build, points, rounds, work)
         xs.append(bmp_pixels(os.path.join(work, "ours.bmp")))
         xs_floor.append(bmp_pixels(os.path.join(work, "floor.bmp")))
         ys_ours.append(statistics.median(ours))
@@ -112,9 +121,9 @@ def fit_rows(build, rounds, work):
 
 
 def memory_rows(build, rounds, work):
-    tiny = [run_timed(cli_argv(build, 1, "ours.bmp"), work)[1] for _ in range(rounds)]
+    tiny = [peak_bytes(cli_argv(build, 1, "ours.bmp"), work) for _ in range(rounds)]
     tiny_px = bmp_pixels(os.path.join(work, "ours.bmp"))
-    big = [run_timed(cli_argv(build, 249, "ours.bmp"), work)[1] for _ in range(rounds)]
+    big = [peak_bytes(cli_argv(build, 249, "ours.bmp"), work) for _ in range(rounds)]
     px = bmp_pixels(os.path.join(work, "ours.bmp"))
     per = [(b - min(tiny)) / px for b in big]
     print(f"cli peak: tiny sheet ({tiny_px} px) {min(tiny) / 2**20:.1f}-{max(tiny) / 2**20:.1f} MiB, "

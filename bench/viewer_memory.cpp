@@ -52,7 +52,7 @@ int main(int argc, char** argv)
         << "SCOLOR=8\nOCOLOR=4\nFGCOLOR=15\nBGCOLOR=0\nFORMAT=1\nGENERATEWDL=0\nFONTWIDTH=-1\n"
         << "USESHADOW=1\nUSEOUTLINE=1\nSHADOWSIZE=2\nOUTLINESIZE=2\n"
         << "OUTPUTFILE=viewer-memory.bmp\n"
-        << "FACENAME=DejaVu Sans\nHEIGHT=" << -((points * 96 + 36) / 72) << "\nWEIGHT=400\n";
+        << "FACENAME=DejaVu Sans\nWIDTH=0\nHEIGHT=" << -((points * 96 + 36) / 72) << "\nWEIGHT=400\n";
     ui::ScriptedDesktop desktop;
     ui::Desktop* previous = ui::Desktop::Install(&desktop);
     long long peak = -1;

@@ -180,6 +180,10 @@ void RenderGlyphs(gdi::DeviceContext& dc, FontSheetSettings& settings, const gdi
                 dc.SelectPen(previousPen);
             }
         }
+        // A sheet draws each code once: a font of the call's own lets go of its images as
+        // soon as they are drawn, so that a large font holds one glyph's at a time.
+        if (own && mode == RenderMode::Sheet)
+            own->Forget(c);
         x += charWidth + cellExtra;
     }
 
