@@ -52,25 +52,26 @@ public:
     void Put(std::uint8_t* p, COLORREF color)
     {
         bool matched = false;
-        *p = IndexOf(color, matched);
+        const std::uint8_t index = IndexOf(color, matched);
         if (matched) {
-            if (!m_unmatched.empty())
-                m_unmatched.erase(KeyOf(p));
+            PutMatched(p, index);
         } else {
             m_unmatched[KeyOf(p)] = color;
+            *p = m_fallback;
         }
     }
     // The same for a colour whose index the caller has from IndexOf, with matched true.
+    // Only a pixel that holds the fallback index can have a colour kept beside.
     void PutMatched(std::uint8_t* p, std::uint8_t index)
     {
-        *p = index;
-        if (!m_unmatched.empty())
+        if (*p == m_fallback && !m_unmatched.empty())
             m_unmatched.erase(KeyOf(p));
+        *p = index;
     }
     // The colour drawn at p.
     COLORREF ColorAt(const std::uint8_t* p) const
     {
-        if (!m_unmatched.empty()) {
+        if (*p == m_fallback && !m_unmatched.empty()) {
             const auto found = m_unmatched.find(KeyOf(p));
             if (found != m_unmatched.end())
                 return found->second;
