@@ -42,7 +42,7 @@ std::string NoMemoryMessage(const SheetLayout& layout)
 } // namespace
 
 std::unique_ptr<gdi::IndexedBitmap> DrawSheetBitmap(FontSheetSettings& settings,
-                                              const SheetLayout& layout)
+                                                    const SheetLayout& layout)
 {
     const auto sheetWidth = std::int32_t(layout.sheetWidth);
     const auto sheetHeight = std::int32_t(layout.sheetHeight);
