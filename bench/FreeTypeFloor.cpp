@@ -4,6 +4,9 @@
 #include <cstdio>
 #include <cstring>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace floorbench {
 
 namespace {
@@ -54,24 +57,55 @@ BareRenderer::~BareRenderer()
         FT_Done_FreeType(m_library);
 }
 
-void BareRenderer::Blit(const FT_Bitmap& bitmap, int left, int top, std::uint32_t colour,
-                        std::vector<std::uint32_t>& pixels, int width, int height)
+namespace {
+
+// What a glyph is drawn in: 0 background, 1 characters, 2 outline, 3 shadow.
+enum Role { kBackRole, kForeRole, kOutlineRole, kShadowRole };
+
+// The preview: top-down 32-bit colours.
+struct ColourCanvas {
+    std::vector<std::uint32_t>& pixels;
+    int width;
+    int height;
+    void Set(int x, int y, int role)
+    {
+        static const std::uint32_t colours[4] = {kBack, kFore, kOutlineColour, kShadowColour};
+        pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] = colours[role];
+    }
+};
+
+// The sheet: indexes in the file's rows, bottom row first.
+struct IndexCanvas {
+    std::uint8_t* rows;
+    std::size_t stride;
+    int width;
+    int height;
+    void Set(int x, int y, int role)
+    {
+        rows[std::size_t(height - 1 - y) * stride + std::size_t(x)] = std::uint8_t(role);
+    }
+};
+
+template <typename Canvas>
+void Blit(const FT_Bitmap& bitmap, int left, int top, int role, Canvas& canvas)
 {
     for (int row = 0; row < int(bitmap.rows); ++row) {
         const int y = top + row;
-        if (y < 0 || y >= height)
+        if (y < 0 || y >= canvas.height)
             continue;
         const std::uint8_t* bits = bitmap.buffer + row * bitmap.pitch;
         for (int col = 0; col < int(bitmap.width); ++col) {
             const int x = left + col;
-            if (x >= 0 && x < width && (bits[col >> 3] & (0x80 >> (col & 7))))
-                pixels[std::size_t(y) * std::size_t(width) + std::size_t(x)] = colour;
+            if (x >= 0 && x < canvas.width && (bits[col >> 3] & (0x80 >> (col & 7))))
+                canvas.Set(x, y, role);
         }
     }
 }
 
-void BareRenderer::DrawCode(std::uint8_t code, int x, int y, std::vector<std::uint32_t>& pixels,
-                            int width, int height)
+} // namespace
+
+template <typename Canvas>
+void BareRenderer::DrawCode(std::uint8_t code, int x, int y, Canvas& canvas)
 {
     if (FT_Load_Glyph(m_face, m_glyph[code], FT_LOAD_TARGET_MONO) != 0)
         return;
@@ -88,52 +122,27 @@ void BareRenderer::DrawCode(std::uint8_t code, int x, int y, std::vector<std::ui
         const int left = x + slot->bitmap_left;
         const int top = y + m_ascent - slot->bitmap_top;
         if (m_options.shadow > 0)
-            Blit(slot->bitmap, left + m_options.shadow, top + m_options.shadow, kShadowColour,
-                 pixels, width, height);
-        Blit(slot->bitmap, left, top, kFore, pixels, width, height);
+            Blit(slot->bitmap, left + m_options.shadow, top + m_options.shadow, kShadowRole, canvas);
+        Blit(slot->bitmap, left, top, kForeRole, canvas);
     }
     if (stroked && FT_Glyph_To_Bitmap(&stroked, FT_RENDER_MODE_MONO, nullptr, 1) == 0) {
         const auto* bitmapGlyph = reinterpret_cast<FT_BitmapGlyph>(stroked);
         Blit(bitmapGlyph->bitmap, x + bitmapGlyph->left, y + m_ascent - bitmapGlyph->top,
-             kOutlineColour, pixels, width, height);
+             kOutlineRole, canvas);
     }
     if (stroked)
         FT_Done_Glyph(stroked);
     FT_Done_Glyph(glyph);
 }
 
-void BareRenderer::DrawSheet(std::vector<std::uint32_t>& pixels, int& width, int& height)
+void BareRenderer::DrawSheet(std::vector<std::uint8_t>& file, int& width, int& height)
 {
     width = 32 * CellWidth();
     height = 8 * CellHeight();
-    pixels.assign(std::size_t(width) * std::size_t(height), kBack);
-    for (int i = 0; i < 256; ++i) {
-        const int dx = (m_widest - m_advance[i]) / 2;
-        DrawCode(std::uint8_t(i), (i % 32) * CellWidth() + dx, (i / 32) * CellHeight(), pixels,
-                 width, height);
-    }
-}
-
-void BareRenderer::DrawText(const std::string& text, std::vector<std::uint32_t>& pixels,
-                            int width, int height)
-{
-    pixels.assign(std::size_t(width) * std::size_t(height), kBack);
-    const int cell = m_widest;
-    int x = (width - int(text.size()) * cell) / 2;
-    const int y = (height - m_height) / 2;
-    for (char ch : text) {
-        const auto code = std::uint8_t(ch);
-        DrawCode(code, x + (cell - m_advance[code]) / 2, y, pixels, width, height);
-        x += cell + m_options.shadow;
-    }
-}
-
-bool WriteIndexedBmp(const std::string& path, const std::vector<std::uint32_t>& pixels,
-                     int width, int height)
-{
-    const int stride = (width + 3) & ~3;
+    const std::size_t stride = std::size_t(width + 3) & ~std::size_t(3);
     const std::uint32_t imageSize = std::uint32_t(stride) * std::uint32_t(height);
-    std::vector<std::uint8_t> file(1078 + imageSize, 0);
+    // Every byte once: the headers, then the rows filled with the background's index 0.
+    file.assign(1078 + imageSize, 0);
     auto put32 = [&](std::size_t at, std::uint32_t v) {
         for (int i = 0; i < 4; ++i)
             file[at + std::size_t(i)] = std::uint8_t(v >> (8 * i));
@@ -151,19 +160,53 @@ bool WriteIndexedBmp(const std::string& path, const std::vector<std::uint32_t>& 
     const std::uint32_t colours[4] = {kBack, kFore, kOutlineColour, kShadowColour};
     for (int i = 0; i < 4; ++i)
         put32(54 + 4 * std::size_t(i), colours[i]);
-    for (int y = 0; y < height; ++y) {
-        const std::uint32_t* src = pixels.data() + std::size_t(height - 1 - y) * std::size_t(width);
-        std::uint8_t* dst = file.data() + 1078 + std::size_t(y) * std::size_t(stride);
-        for (int x = 0; x < width; ++x) {
-            const std::uint32_t p = src[x];
-            dst[x] = p == kBack ? 0 : p == kFore ? 1 : p == kOutlineColour ? 2 : p == kShadowColour ? 3 : 0;
-        }
+    IndexCanvas canvas{file.data() + 1078, stride, width, height};
+    for (int i = 0; i < 256; ++i) {
+        const int dx = (m_widest - m_advance[i]) / 2;
+        DrawCode(std::uint8_t(i), (i % 32) * CellWidth() + dx, (i / 32) * CellHeight(), canvas);
     }
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f)
+}
+
+void BareRenderer::DrawText(const std::string& text, std::vector<std::uint32_t>& pixels,
+                            int width, int height)
+{
+    pixels.assign(std::size_t(width) * std::size_t(height), kBack);
+    ColourCanvas canvas{pixels, width, height};
+    const int cell = m_widest;
+    int x = (width - int(text.size()) * cell) / 2;
+    const int y = (height - m_height) / 2;
+    for (char ch : text) {
+        const auto code = std::uint8_t(ch);
+        DrawCode(code, x + (cell - m_advance[code]) / 2, y, canvas);
+        x += cell + m_options.shadow;
+    }
+}
+
+bool ReplaceFileDurably(const std::string& path, const std::vector<std::uint8_t>& bytes)
+{
+    const std::string temporary = path + ".tmp";
+    const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (fd < 0)
         return false;
-    const bool ok = std::fwrite(file.data(), 1, file.size(), f) == file.size();
-    return std::fclose(f) == 0 && ok;
+    std::size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (n <= 0)
+            break;
+        done += std::size_t(n);
+    }
+    const bool written = done == bytes.size() && ::fsync(fd) == 0;
+    if (::close(fd) != 0 || !written || ::rename(temporary.c_str(), path.c_str()) != 0) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    const std::size_t slash = path.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : path.substr(0, slash + 1);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0)
+        return false;
+    const bool synced = ::fsync(dir) == 0;
+    return ::close(dir) == 0 && synced;
 }
 
 } // namespace floorbench

@@ -1,7 +1,8 @@
 #pragma once
 // The floor the benchmarks compare against: FreeType alone, no layer of ours. Monochrome
-// hinted glyphs (and FreeType's own stroker for outlines) drawn into a plain 32-bit
-// top-down buffer, and the whole sheet as an 8-bit BMP.
+// hinted glyphs (and FreeType's own stroker for outlines) drawn as palette indexes 0-3
+// straight into the rows of an 8-bit BMP file in memory, replaced on disk as durably as
+// the program replaces its files; the preview text into a plain 32-bit top-down buffer.
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -32,16 +33,14 @@ public:
     int CellHeight() const { return m_height + m_options.shadow; }
 
     // Renders (and strokes) every code and draws it at its place: 256 codes in rows of
-    // 32 cells, or the codes of text centred in a width x height rectangle.
-    void DrawSheet(std::vector<std::uint32_t>& pixels, int& width, int& height);
+    // 32 cells into file, the whole BMP (headers, colour table, rows bottom row first);
+    // or the codes of text centred in a width x height rectangle of 32-bit colours.
+    void DrawSheet(std::vector<std::uint8_t>& file, int& width, int& height);
     void DrawText(const std::string& text, std::vector<std::uint32_t>& pixels, int width,
                   int height);
 
 private:
-    void DrawCode(std::uint8_t code, int x, int y, std::vector<std::uint32_t>& pixels,
-                  int width, int height);
-    void Blit(const FT_Bitmap& bitmap, int left, int top, std::uint32_t colour,
-              std::vector<std::uint32_t>& pixels, int width, int height);
+    template <typename Canvas> void DrawCode(std::uint8_t code, int x, int y, Canvas& canvas);
 
     Options m_options;
     FT_Library m_library = nullptr;
@@ -59,8 +58,8 @@ constexpr std::uint32_t kFore = 0xFFFFFF;
 constexpr std::uint32_t kOutlineColour = 0xAA0000;
 constexpr std::uint32_t kShadowColour = 0x555555;
 
-// The mapping and the file: indexes 0-3 by exact colour, written bottom row first.
-bool WriteIndexedBmp(const std::string& path, const std::vector<std::uint32_t>& pixels,
-                     int width, int height);
+// Replaces path with bytes as the program replaces a file: a temporary beside it, written,
+// flushed to the disk, renamed over it, and the folder flushed.
+bool ReplaceFileDurably(const std::string& path, const std::vector<std::uint8_t>& bytes);
 
 } // namespace floorbench

@@ -5,7 +5,9 @@
 #include "app/CFontSheetDlg.h"
 
 #include "gdi/DeviceContext.h"
+#include "gdi/Font.h"
 #include "gdi/Surface.h"
+#include "sheet/FontChoice.h"
 #include "res/Resources.h"
 #include "sheet/GlyphRenderer.h"
 #include "ui/CWnd.h"
@@ -17,11 +19,16 @@
 
 #include <QApplication>
 #include <QEvent>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
 #include <QTest>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -48,7 +55,7 @@ public:
             << "PALETTEFILE=" LK_SOURCE_DIR "/res/palettes/letterkiln.raw\n"
             << "SCOLOR=8\nOCOLOR=4\nFGCOLOR=15\nBGCOLOR=0\n"
             << "USESHADOW=1\nUSEOUTLINE=1\nSHADOWSIZE=2\nOUTLINESIZE=2\n"
-            << "FACENAME=DejaVu Sans\nHEIGHT=" << -pixels << "\nWEIGHT=400\n";
+            << "FACENAME=DejaVu Sans\nWIDTH=0\nHEIGHT=" << -pixels << "\nWEIGHT=400\n";
         std::filesystem::current_path(m_dir);
         dialog = std::make_unique<CFontSheetDlg>();
         if (!dialog->BeginModal())
@@ -172,6 +179,114 @@ void BM_PreviewRender(benchmark::State& state)
     settings.m_strPreviewText = text;
 }
 BENCHMARK(BM_PreviewRender)->ArgName("px")->Arg(16)->Arg(48)->Unit(benchmark::kMicrosecond);
+
+// The floor of a keystroke: Qt alone, a line edit and a preview widget that repaints at
+// once on every change of the text and keeps its glyphs. The glyphs of DejaVu Sans
+// (filled and stroked with a pen of 2, monochrome) are rendered once; each paint fills an
+// image of the preview's size, draws shadow 2, character and outline of every character
+// from the kept glyphs and draws the image into the widget.
+class BarePreview : public QWidget {
+public:
+    BarePreview(QLineEdit& edit, int pixels, QSize size) : m_edit(edit)
+    {
+        setFixedSize(size);
+        gdi::LOGFONT lf = ChosenFontDescription("DejaVu Sans", 12, false, false);
+        lf.lfHeight = -pixels;
+        m_font = gdi::Font::Create(lf);
+        for (int c = 0; c < 256; ++c) {
+            m_font->Glyph(std::uint8_t(c));
+            m_font->Outline(std::uint8_t(c), 2);
+        }
+        m_image = QImage(size, QImage::Format_RGB32);
+    }
+    int paints = 0;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        ++paints;
+        m_image.fill(0xFF000000u);
+        const QByteArray text = m_edit.text().toLatin1();
+        const auto& widths = m_font->AdvanceWidths();
+        const int cell = *std::max_element(widths.begin(), widths.end());
+        int x = (m_image.width() - int(text.size()) * cell) / 2;
+        const int y = (m_image.height() - m_font->Metrics().tmHeight) / 2;
+        for (char ch : text) {
+            const auto c = std::uint8_t(ch);
+            const int dx = (cell - widths[c]) / 2;
+            Blit(m_font->Glyph(c), x + dx + 2, y + 2, 0xFF555555u);
+            Blit(m_font->Glyph(c), x + dx, y, 0xFFFFFFFFu);
+            Blit(m_font->Outline(c, 2), x + dx, y, 0xFFAA0000u);
+            x += cell + 2;
+        }
+        QPainter(this).drawImage(0, 0, m_image);
+    }
+
+private:
+    void Blit(const gdi::GlyphImage& g, int x, int y, QRgb colour)
+    {
+        for (int row = 0; row < g.height; ++row) {
+            const int py = y + g.top + row;
+            if (py < 0 || py >= m_image.height())
+                continue;
+            auto* line = reinterpret_cast<QRgb*>(m_image.scanLine(py));
+            const std::uint8_t* cov = g.coverage.data() + std::size_t(row) * std::size_t(g.width);
+            for (int col = 0; col < g.width; ++col) {
+                const int px = x + g.left + col;
+                if (cov[col] && px >= 0 && px < m_image.width())
+                    line[px] = colour;
+            }
+        }
+    }
+
+    QLineEdit& m_edit;
+    std::unique_ptr<gdi::Font> m_font;
+    QImage m_image;
+};
+
+void BM_BareKeystroke(benchmark::State& state)
+{
+    // The preview's size as the main dialog lays it out.
+    DialogSession session(int(state.range(0)));
+    if (!session.ok) {
+        state.SkipWithError("the main dialog did not start with a font and a preview");
+        return;
+    }
+    const QSize size(session.client.Width(), session.client.Height());
+    const QString text = QString::fromLatin1(session.dialog->m_strPreviewText.c_str());
+    session.dialog->DestroyWindow();
+    QWidget window;
+    auto* layout = new QVBoxLayout(&window);
+    auto* edit = new QLineEdit(text);
+    layout->addWidget(edit);
+    auto* preview = new BarePreview(*edit, int(state.range(0)), size);
+    layout->addWidget(preview);
+    QObject::connect(edit, &QLineEdit::textChanged, preview, [preview] { preview->repaint(); });
+    window.show();
+    if (!QTest::qWaitForWindowExposed(&window)) {
+        state.SkipWithError("the bare window was not exposed");
+        return;
+    }
+    edit->setFocus(Qt::OtherFocusReason);
+    edit->activateWindow();
+    QApplication::processEvents();
+    bool type = true;
+    for (auto _ : state) {
+        const int before = preview->paints;
+        const auto start = std::chrono::steady_clock::now();
+        QTest::keyClick(edit, type ? Qt::Key_X : Qt::Key_Backspace);
+        const auto end = std::chrono::steady_clock::now();
+        if (preview->paints != before + 1) {
+            state.SkipWithError("a keystroke did not paint the bare preview exactly once");
+            break;
+        }
+        state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+        type = !type;
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_BareKeystroke)->ArgName("px")->Arg(16)->Arg(48)->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -9,6 +9,7 @@
 #include "sheet/FontMetrics.h"
 #include "sheet/FontSheetSettings.h"
 #include "sheet/GlyphRenderer.h"
+#include "sheet/KeptFont.h"
 #include "sheet/SheetBitmapWriter.h"
 #include "sheet/SheetGenerator.h"
 
@@ -70,14 +71,16 @@ FontSheetSettings SheetSettings(int points, int shadow, int outline)
     return s;
 }
 
+// The preview paint with shadow 2 and outline 2, its font kept as the dialog keeps it.
 void BM_PreviewPaint(benchmark::State& state)
 {
-    FontSheetSettings s = SheetSettings(12, 0, 0);
+    FontSheetSettings s = SheetSettings(12, 2, 2);
     s.m_strPreviewText = kPreviewText;
     auto surface = gdi::Surface::Create(kPreviewWidth, kPreviewHeight);
+    KeptFont kept;
     for (auto _ : state) {
         gdi::DeviceContext dc(*surface);
-        RenderGlyphs(dc, s, surface->Bounds(), RenderMode::Preview);
+        RenderGlyphs(dc, s, surface->Bounds(), RenderMode::Preview, &kept);
         benchmark::DoNotOptimize(surface->Bits());
     }
 }
@@ -85,7 +88,8 @@ BENCHMARK(BM_PreviewPaint);
 
 void BM_PreviewPaintFloor(benchmark::State& state)
 {
-    floorbench::BareRenderer renderer(DejaVuFile(), {PixelsOf(12), 0, 0});
+    // The floor renders every glyph again on every paint; it keeps none.
+    floorbench::BareRenderer renderer(DejaVuFile(), {PixelsOf(12), 2, 2});
     std::vector<std::uint32_t> pixels;
     for (auto _ : state) {
         renderer.DrawText(kPreviewText, pixels, kPreviewWidth, kPreviewHeight);
@@ -101,10 +105,8 @@ void BM_Sheet(benchmark::State& state)
     FontSheetSettings s = SheetSettings(int(state.range(0)), int(state.range(1)), int(state.range(1)));
     const SheetLayout layout = ComputeSheetLayout(s);
     for (auto _ : state) {
-        auto surface = gdi::Surface::Create(std::int32_t(layout.drawWidth), std::int32_t(layout.sheetHeight));
-        gdi::DeviceContext dc(*surface);
-        RenderGlyphs(dc, s, surface->Bounds(), RenderMode::Sheet);
-        benchmark::DoNotOptimize(surface->Bits());
+        auto sheet = DrawSheetBitmap(s, layout);
+        benchmark::DoNotOptimize(sheet->Block());
     }
 }
 BENCHMARK(BM_Sheet)->ArgNames({"points", "effects"})->Args({12, 0})->Args({12, 2})->Args({48, 0})->Args({48, 2})->Unit(benchmark::kMicrosecond);
@@ -116,56 +118,19 @@ void BM_SheetFloor(benchmark::State& state)
     int width = 0;
     int height = 0;
     for (auto _ : state) {
-        // A fresh buffer for every sheet, as the program makes a fresh surface.
-        std::vector<std::uint32_t> pixels;
-        renderer.DrawSheet(pixels, width, height);
-        benchmark::DoNotOptimize(pixels.data());
+        // A fresh file image for every sheet, as the program makes a fresh one.
+        std::vector<std::uint8_t> file;
+        renderer.DrawSheet(file, width, height);
+        benchmark::DoNotOptimize(file.data());
     }
 }
 BENCHMARK(BM_SheetFloor)->ArgNames({"points", "effects"})->Args({12, 0})->Args({12, 2})->Args({48, 0})->Args({48, 2})->Unit(benchmark::kMicrosecond);
 
-// The exact-colour mapping of a drawn 16-pixel sheet with shadow and outline.
+// A drawn 16-pixel sheet with shadow and outline, the file in memory.
 struct DrawnSheet {
     FontSheetSettings settings = SheetSettings(12, 2, 2);
-    std::unique_ptr<gdi::Surface> surface;
-    std::vector<std::uint8_t> indexes;
-
-    DrawnSheet()
-    {
-        const SheetLayout layout = ComputeSheetLayout(settings);
-        surface = gdi::Surface::Create(std::int32_t(layout.sheetWidth), std::int32_t(layout.sheetHeight));
-        gdi::DeviceContext dc(*surface);
-        RenderGlyphs(dc, settings, surface->Bounds(), RenderMode::Sheet);
-        indexes.resize(std::size_t(surface->Width()) * std::size_t(surface->Height()));
-        MapToPaletteIndexes(*surface, settings, indexes.data());
-    }
+    std::unique_ptr<gdi::IndexedBitmap> sheet = DrawSheetBitmap(settings, ComputeSheetLayout(settings));
 };
-
-void BM_MapPixels(benchmark::State& state)
-{
-    DrawnSheet sheet;
-    for (auto _ : state) {
-        MapToPaletteIndexes(*sheet.surface, sheet.settings, sheet.indexes.data());
-        benchmark::DoNotOptimize(sheet.indexes.data());
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(sheet.surface->SizeBytes()));
-}
-BENCHMARK(BM_MapPixels);
-
-// Its floor: reading the same pixels and writing one byte for each, no comparisons.
-void BM_MapPixelsFloor(benchmark::State& state)
-{
-    DrawnSheet sheet;
-    const std::uint8_t* bits = sheet.surface->Bits();
-    const std::size_t count = sheet.indexes.size();
-    for (auto _ : state) {
-        for (std::size_t i = 0; i < count; ++i)
-            sheet.indexes[i] = bits[4 * i + 1];
-        benchmark::DoNotOptimize(sheet.indexes.data());
-    }
-    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(sheet.surface->SizeBytes()));
-}
-BENCHMARK(BM_MapPixelsFloor);
 
 std::string BenchFile()
 {
@@ -177,9 +142,7 @@ void BM_WriteBmp(benchmark::State& state)
     DrawnSheet sheet;
     const std::string path = BenchFile();
     for (auto _ : state) {
-        const Status written = WriteSheetBitmap(
-            path, {.width = sheet.surface->Width(), .height = sheet.surface->Height()},
-            sheet.settings.m_palette, sheet.indexes);
+        const Status written = WriteSheetBitmap(path, *sheet.sheet);
         if (!written)
             state.SkipWithError("write failed");
     }
@@ -193,7 +156,7 @@ void WriteBytesFloor(benchmark::State& state, bool flushed)
 {
     DrawnSheet sheet;
     const std::string path = BenchFile();
-    const std::vector<std::uint8_t> bytes(1078 + sheet.indexes.size());
+    const std::vector<std::uint8_t> bytes(sheet.sheet->BlockSize());
     for (auto _ : state) {
         std::FILE* f = std::fopen(path.c_str(), "wb");
         std::fwrite(bytes.data(), 1, bytes.size(), f);

@@ -1,5 +1,7 @@
 // The floor of a whole letterkiln-cli run: FreeType alone renders 256 monochrome glyphs,
-// draws their shadows, strokes their outlines and writes the 8-bit BMP.
+// draws them, their shadows and their stroked outlines as indexes straight into the rows
+// of the 8-bit BMP in memory, and replaces the file durably (temporary, fsync, rename,
+// fsync of the folder), as letterkiln-cli does.
 //   letterkiln-bare-sheet FONTFILE OUT.bmp [PIXELS SHADOW OUTLINE]
 //   letterkiln-bare-sheet --fontconfig FACE OUT.bmp [PIXELS SHADOW OUTLINE]
 // The second form finds the face through fontconfig first, as the program must.
@@ -51,9 +53,9 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "cannot open %s\n", font.c_str());
         return 1;
     }
-    std::vector<std::uint32_t> pixels;
+    std::vector<std::uint8_t> file;
     int width = 0;
     int height = 0;
-    renderer.DrawSheet(pixels, width, height);
-    return floorbench::WriteIndexedBmp(argv[arg + 1], pixels, width, height) ? 0 : 1;
+    renderer.DrawSheet(file, width, height);
+    return floorbench::ReplaceFileDurably(argv[arg + 1], file) ? 0 : 1;
 }

@@ -14,5 +14,5 @@ void CFontPreview::OnPaint()
 {
     ui::CPaintDC dc(this);
     if (m_pOwner)
-        RenderGlyphs(dc.GetDC(), *m_pOwner, dc.ClientRect(), RenderMode::Preview);
+        RenderGlyphs(dc.GetDC(), *m_pOwner, dc.ClientRect(), RenderMode::Preview, m_pKeptFont);
 }

@@ -6,6 +6,7 @@
 #include "ui/CStatic.h"
 
 struct FontSheetSettings;
+class KeptFont;
 
 class CFontPreview : public ui::CStatic {
 public:
@@ -14,6 +15,9 @@ public:
 
     // The settings painted; not owned. The main dialog sets it to itself.
     FontSheetSettings* m_pOwner = nullptr;
+    // The font and glyphs kept between paints; not owned. The main dialog sets it to its
+    // own; without one, each paint makes its font anew.
+    KeptFont* m_pKeptFont = nullptr;
 
     void OnPaint();
 

@@ -57,6 +57,7 @@ CFontSheetDlg::CFontSheetDlg(CWnd* pParent) : CDialog(IDD_FONTSHEET_DIALOG, pPar
     // The record's members have their defaults from FontSheetSettings.
     m_hIcon = LoadIcon(IDR_MAINFRAME);
     m_preview.m_pOwner = this;
+    m_preview.m_pKeptFont = &m_previewFont;
     m_hBrowseIcon = LoadIcon(IDI_BROWSE);
     m_hColorIcon = LoadIcon(IDI_COLOR);
 }

@@ -7,6 +7,7 @@
 #include "base/MessageReporter.h"
 #include "picker/CColorSwatch.h"
 #include "sheet/FontSheetSettings.h"
+#include "sheet/KeptFont.h"
 #include "ui/CButton.h"
 #include "ui/CDialog.h"
 #include "ui/CSpinButtonCtrl.h"
@@ -75,6 +76,10 @@ public:
     CColorSwatch m_swatchOutline;
     CColorSwatch m_swatchFore;
     CColorSwatch m_swatchBack;
+
+    // The preview's font and the glyphs it has drawn, kept while the font description and
+    // the outline size stay; the start-up and font-choice measurement uses it too.
+    KeptFont m_previewFont;
 
     ui::HICON m_hIcon = nullptr;
     ui::HICON m_hBrowseIcon = nullptr;

@@ -29,7 +29,8 @@ void CFontSheetDlg::OnChooseFont()
 
 void CFontSheetDlg::UpdateFontMetrics(bool setWidth)
 {
-    ::UpdateFontMetrics(*this, setWidth ? CellWidthRule::Widest : CellWidthRule::Keep);
+    ::UpdateFontMetrics(*this, setWidth ? CellWidthRule::Widest : CellWidthRule::Keep,
+                        &m_previewFont);
 }
 
 void CFontSheetDlg::UpdateDefaultFileNames()

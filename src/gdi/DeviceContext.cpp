@@ -1,6 +1,7 @@
 #include "gdi/DeviceContext.h"
 
 #include "gdi/Font.h"
+#include "gdi/IndexedSurface.h"
 #include "gdi/Pen.h"
 #include "gdi/Surface.h"
 
@@ -40,25 +41,41 @@ std::uint8_t* PixelAt(Surface& s, std::int64_t x, std::int64_t y)
     return s.Row(std::int32_t(y)) + std::size_t(x) * Surface::kBytesPerPixel;
 }
 
+// The channel a of coverage blends over what is there, as every surface blends.
+constexpr std::uint8_t Blend(unsigned color, unsigned under, unsigned a)
+{
+    return std::uint8_t((color * a + under * (255 - a) + 127) / 255);
+}
+
+// The part of an image placed with its top-left at (x, y) that lies inside bounds.
+Box ImageArea(const GlyphImage& image, std::int64_t x, std::int64_t y, const Box& bounds)
+{
+    if (image.width <= 0 || image.height <= 0)
+        return Box{0, 0, 0, 0};
+    return Intersect(bounds, Box{x, y, x + image.width, y + image.height});
+}
+
+const std::uint8_t* CoverageAt(const GlyphImage& image, std::int64_t x, std::int64_t y,
+                               const Box& area, std::int64_t py)
+{
+    return image.coverage.data() + std::size_t(py - y) * std::size_t(image.width) +
+           std::size_t(area.left - x);
+}
+
 // Paints color through the coverage of image placed with its top-left at (x, y), inside
 // bounds only. Full coverage writes the exact colour; partial coverage blends over what is
 // there.
 void PaintCoverage(Surface& target, const GlyphImage& image, std::int64_t x, std::int64_t y,
                    const Box& bounds, COLORREF color)
 {
-    if (image.width <= 0 || image.height <= 0)
-        return;
-    const Box area =
-        Intersect(bounds, Box{x, y, x + image.width, y + image.height});
+    const Box area = ImageArea(image, x, y, bounds);
     if (area.Empty())
         return;
     const std::uint8_t blue = GetBValue(color);
     const std::uint8_t green = GetGValue(color);
     const std::uint8_t red = GetRValue(color);
     for (std::int64_t py = area.top; py < area.bottom; ++py) {
-        const std::uint8_t* cov = image.coverage.data() +
-                                  std::size_t(py - y) * std::size_t(image.width) +
-                                  std::size_t(area.left - x);
+        const std::uint8_t* cov = CoverageAt(image, x, y, area, py);
         std::uint8_t* p = PixelAt(target, area.left, py);
         for (std::int64_t px = area.left; px < area.right;
              ++px, ++cov, p += Surface::kBytesPerPixel) {
@@ -71,10 +88,71 @@ void PaintCoverage(Surface& target, const GlyphImage& image, std::int64_t x, std
                 p[2] = red;
                 continue;
             }
-            const unsigned na = 255 - a;
-            p[0] = std::uint8_t((blue * a + p[0] * na + 127) / 255);
-            p[1] = std::uint8_t((green * a + p[1] * na + 127) / 255);
-            p[2] = std::uint8_t((red * a + p[2] * na + 127) / 255);
+            p[0] = Blend(blue, p[0], a);
+            p[1] = Blend(green, p[1], a);
+            p[2] = Blend(red, p[2], a);
+        }
+    }
+}
+
+// The same on palette indexes: a covered pixel takes the index of the colour, a partly
+// covered one the index of the colour blended over the one drawn there before.
+void PaintCoverage(IndexedSurface& target, const GlyphImage& image, std::int64_t x,
+                   std::int64_t y, const Box& bounds, COLORREF color)
+{
+    const Box area = ImageArea(image, x, y, bounds);
+    if (area.Empty())
+        return;
+    bool matched = false;
+    const std::uint8_t index = target.IndexOf(color, matched);
+    for (std::int64_t py = area.top; py < area.bottom; ++py) {
+        const std::uint8_t* cov = CoverageAt(image, x, y, area, py);
+        std::uint8_t* p = target.Row(std::int32_t(py)) + area.left;
+        for (std::int64_t px = area.left; px < area.right; ++px, ++cov, ++p) {
+            const unsigned a = *cov;
+            if (a == 0)
+                continue;
+            if (a == 255) {
+                if (matched)
+                    target.PutMatched(p, index);
+                else
+                    target.Put(p, color);
+                continue;
+            }
+            const COLORREF under = target.ColorAt(p);
+            target.Put(p, RGB(Blend(GetRValue(color), GetRValue(under), a),
+                              Blend(GetGValue(color), GetGValue(under), a),
+                              Blend(GetBValue(color), GetBValue(under), a)));
+        }
+    }
+}
+
+// Paints on whichever of the two targets the context has.
+void PaintOn(Surface* surface, IndexedSurface* indexed, const GlyphImage& image, std::int64_t x,
+             std::int64_t y, const Box& bounds, COLORREF color)
+{
+    if (indexed)
+        PaintCoverage(*indexed, image, x, y, bounds, color);
+    else
+        PaintCoverage(*surface, image, x, y, bounds, color);
+}
+
+void FillIndexes(IndexedSurface& target, const Box& area, COLORREF color)
+{
+    bool matched = false;
+    const std::uint8_t index = target.IndexOf(color, matched);
+    const std::size_t width = std::size_t(area.right - area.left);
+    for (std::int64_t y = area.top; y < area.bottom; ++y) {
+        std::uint8_t* row = target.Row(std::int32_t(y)) + area.left;
+        if (matched && target.UnmatchedCount() == 0) {
+            std::memset(row, index, width);
+            continue;
+        }
+        for (std::size_t x = 0; x < width; ++x) {
+            if (matched)
+                target.PutMatched(row + x, index);
+            else
+                target.Put(row + x, color);
         }
     }
 }
@@ -85,16 +163,25 @@ DeviceContext::DeviceContext(Surface& target) : m_target(&target)
 {
 }
 
+DeviceContext::DeviceContext(IndexedSurface& target) : m_indexed(&target)
+{
+}
+
+RECT DeviceContext::TargetBounds() const
+{
+    return m_indexed ? m_indexed->Bounds() : m_target->Bounds();
+}
+
 void DeviceContext::SelectClipRect(const RECT* rect)
 {
     m_hasClip = rect != nullptr;
     if (rect)
-        m_clip = ToRect(Intersect(ToBox(*rect), ToBox(m_target->Bounds())));
+        m_clip = ToRect(Intersect(ToBox(*rect), ToBox(TargetBounds())));
 }
 
 RECT DeviceContext::ClipRect() const
 {
-    return m_hasClip ? m_clip : m_target->Bounds();
+    return m_hasClip ? m_clip : TargetBounds();
 }
 
 void DeviceContext::FillSolidRect(const RECT& rect, COLORREF color)
@@ -102,6 +189,10 @@ void DeviceContext::FillSolidRect(const RECT& rect, COLORREF color)
     const Box area = Intersect(ToBox(rect), ToBox(ClipRect()));
     if (area.Empty())
         return;
+    if (m_indexed) {
+        FillIndexes(*m_indexed, area, color);
+        return;
+    }
     const std::uint8_t pixel[Surface::kBytesPerPixel] = {GetBValue(color), GetGValue(color),
                                                          GetRValue(color), 0};
     // One row is filled pixel by pixel; the others are copies of it, which the C
@@ -173,8 +264,8 @@ void DeviceContext::DrawChar(std::int32_t x, std::int32_t y, const RECT& clip,
             FillSolidRect(ToRect(cell), m_bkColor);
     }
     const GlyphImage& image = m_font->Glyph(code);
-    PaintCoverage(*m_target, image, std::int64_t(x) + image.left, std::int64_t(y) + image.top,
-                  bounds, m_textColor);
+    PaintOn(m_target, m_indexed, image, std::int64_t(x) + image.left,
+            std::int64_t(y) + image.top, bounds, m_textColor);
 }
 
 void DeviceContext::StrokeCharOutline(std::int32_t x, std::int32_t y, std::uint8_t code)
@@ -182,15 +273,15 @@ void DeviceContext::StrokeCharOutline(std::int32_t x, std::int32_t y, std::uint8
     if (!m_font || !m_pen)
         return;
     const GlyphImage& image = m_font->Outline(code, m_pen->width);
-    PaintCoverage(*m_target, image, std::int64_t(x) + image.left, std::int64_t(y) + image.top,
-                  ToBox(ClipRect()), m_pen->color);
+    PaintOn(m_target, m_indexed, image, std::int64_t(x) + image.left,
+            std::int64_t(y) + image.top, ToBox(ClipRect()), m_pen->color);
 }
 
 void DeviceContext::BitBlt(std::int32_t x, std::int32_t y, std::int32_t width,
                            std::int32_t height, const Surface& src, std::int32_t srcX,
                            std::int32_t srcY)
 {
-    if (width <= 0 || height <= 0)
+    if (width <= 0 || height <= 0 || !m_target)
         return;
     // The destination area, limited by the clip and by where the source has pixels.
     const std::int64_t dx = std::int64_t(x) - srcX;

@@ -1,7 +1,8 @@
 #pragma once
-// A drawing context on a Surface: clip rectangle, solid fills, background mode and
-// colours, a selected font and pen, one-character text, stroked outlines, block copies.
-// Coordinates are pixels, x to the right, y downwards, origin at the surface's top left.
+// A drawing context on a Surface (32 bits a pixel) or an IndexedSurface (palette indexes
+// drawn in colours): clip rectangle, solid fills, background mode and colours, a selected
+// font and pen, one-character text, stroked outlines, block copies. Coordinates are pixels,
+// x to the right, y downwards, origin at the surface's top left.
 
 #include "gdi/GdiTypes.h"
 
@@ -10,15 +11,14 @@
 namespace gdi {
 
 class Font;
+class IndexedSurface;
 class Surface;
 struct Pen;
 
 class DeviceContext {
 public:
     explicit DeviceContext(Surface& target);
-
-    Surface& Target() { return *m_target; }
-    const Surface& Target() const { return *m_target; }
+    explicit DeviceContext(IndexedSurface& target);
 
     // Limits all drawing to rect (intersected with the surface); null removes the clip.
     void SelectClipRect(const RECT* rect);
@@ -56,7 +56,8 @@ public:
     void StrokeCharOutline(std::int32_t x, std::int32_t y, std::uint8_t code);
 
     // Copies a width x height block of src whose top-left is (srcX, srcY) to (x, y),
-    // unchanged; parts outside either surface or the clip are skipped.
+    // unchanged; parts outside either surface or the clip are skipped. A context on an
+    // IndexedSurface copies nothing.
     void BitBlt(std::int32_t x, std::int32_t y, std::int32_t width, std::int32_t height,
                 const Surface& src, std::int32_t srcX, std::int32_t srcY);
 
@@ -64,7 +65,10 @@ public:
     void Flush() {}
 
 private:
-    Surface* m_target;
+    RECT TargetBounds() const;
+
+    Surface* m_target = nullptr;
+    IndexedSurface* m_indexed = nullptr;
     bool m_hasClip = false;
     RECT m_clip{};
     COLORREF m_bkColor = RGB(255, 255, 255);

@@ -259,6 +259,15 @@ const GlyphImage& Font::Outline(std::uint8_t code, std::int32_t penWidth)
     return d.outlines.emplace(key, std::move(image)).first->second;
 }
 
+void Font::Forget(std::uint8_t code)
+{
+    FontImpl& d = *m_impl;
+    if (!d.glyphs.empty())
+        d.glyphs[code] = GlyphImage{};
+    d.rendered[code] = false;
+    std::erase_if(d.outlines, [code](const auto& entry) { return (entry.first & 0xFF) == code; });
+}
+
 RECT Font::GlyphInk(std::uint8_t code)
 {
     FontImpl& d = *m_impl;

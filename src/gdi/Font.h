@@ -72,6 +72,10 @@ public:
     // (widths below 1 stroke as 1, beyond kMaxPenWidth as kMaxPenWidth).
     const GlyphImage& Outline(std::uint8_t code, std::int32_t penWidth);
 
+    // Lets go of the images of a code (its glyph and its outlines of every pen width), for
+    // a caller that draws each code once; asking again renders them again.
+    void Forget(std::uint8_t code);
+
     // The ink of Glyph(code) and of Outline(code, penWidth). What any font of the same
     // face, size and setup has rendered is remembered, so asking after drawing renders
     // nothing again.

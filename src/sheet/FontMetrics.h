@@ -6,13 +6,19 @@
 #include <cstdint>
 
 struct FontSheetSettings;
+class KeptFont;
 
 struct FontMeasures {
     std::int32_t height = 0;  // ascent + descent
     std::int32_t widest = 0;  // largest advance width of the codes 0-255, never negative
 };
 
+namespace gdi {
+class Font;
+}
+
 FontMeasures MeasureFont(const gdi::LOGFONT& description);
+FontMeasures MeasureFont(const gdi::Font& font);
 
 // What measuring a font does to the cell width.
 enum class CellWidthRule {
@@ -21,5 +27,7 @@ enum class CellWidthRule {
 };
 
 // Measures the font of m_pLogFont (which must exist): sets m_nCharHeight, and
-// m_nCharWidth as the rule says.
-void UpdateFontMetrics(FontSheetSettings& settings, CellWidthRule width);
+// m_nCharWidth as the rule says. With kept, the font is the one kept there for drawing
+// with the settings' outline size (made there when it is not the one kept).
+void UpdateFontMetrics(FontSheetSettings& settings, CellWidthRule width,
+                       KeptFont* kept = nullptr);

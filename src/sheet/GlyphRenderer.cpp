@@ -4,6 +4,7 @@
 #include "gdi/Font.h"
 #include "gdi/Pen.h"
 #include "sheet/FontSheetSettings.h"
+#include "sheet/KeptFont.h"
 
 #include <algorithm>
 #include <cassert>
@@ -98,7 +99,7 @@ std::span<const std::uint8_t> SheetCharacters(const FontSheetSettings& settings)
 }
 
 void RenderGlyphs(gdi::DeviceContext& dc, FontSheetSettings& settings, const gdi::RECT& rect,
-                  RenderMode mode)
+                  RenderMode mode, KeptFont* kept)
 {
     assert(ValidIndex(settings.m_nBackIndex) && ValidIndex(settings.m_nForeIndex) &&
            ValidIndex(settings.m_nOutlineIndex) && ValidIndex(settings.m_nShadowIndex));
@@ -118,8 +119,15 @@ void RenderGlyphs(gdi::DeviceContext& dc, FontSheetSettings& settings, const gdi
         return;
     }
 
-    std::unique_ptr<gdi::Font> font = gdi::Font::Create(*settings.m_pLogFont);
-    gdi::Font* previousFont = dc.SelectFont(font.get());
+    std::unique_ptr<gdi::Font> own;
+    gdi::Font* font = nullptr;
+    if (kept) {
+        font = &kept->For(*settings.m_pLogFont, settings.m_nOutlineSize);
+    } else {
+        own = gdi::Font::Create(*settings.m_pLogFont);
+        font = own.get();
+    }
+    gdi::Font* previousFont = dc.SelectFont(font);
 
     gdi::TEXTMETRIC metrics;
     dc.GetTextMetrics(metrics);
@@ -172,6 +180,10 @@ void RenderGlyphs(gdi::DeviceContext& dc, FontSheetSettings& settings, const gdi
                 dc.SelectPen(previousPen);
             }
         }
+        // A sheet draws each code once: a font of the call's own lets go of its images as
+        // soon as they are drawn, so that a large font holds one glyph's at a time.
+        if (own && mode == RenderMode::Sheet)
+            own->Forget(c);
         x += charWidth + cellExtra;
     }
 

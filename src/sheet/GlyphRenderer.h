@@ -14,6 +14,7 @@ namespace gdi {
 class DeviceContext;
 }
 struct FontSheetSettings;
+class KeptFont;
 
 enum class RenderMode {
     Preview,  // the preview text, centred in the rectangle
@@ -22,9 +23,10 @@ enum class RenderMode {
 
 // Fills rect with the background colour and draws into it, clipped to it. Stores the
 // font's text-metric height in m_nCharHeight whenever a font description exists.
-// The four colour indexes must be 0-255.
+// The four colour indexes must be 0-255. With kept, the font and the glyphs it renders are
+// kept there for the next call; without, the call makes its own font.
 void RenderGlyphs(gdi::DeviceContext& dc, FontSheetSettings& settings, const gdi::RECT& rect,
-                  RenderMode mode);
+                  RenderMode mode, KeptFont* kept = nullptr);
 
 // The characters sheet mode draws for the settings' format, in cell order: codes 0-127,
 // codes 0-255, or the ten digits. None for a format the settings file may hold but no

@@ -29,22 +29,15 @@ std::int64_t BmpRowLength(std::int32_t width)
     return (std::int64_t(width) + 3) / 4 * 4;
 }
 
-std::optional<std::vector<std::uint8_t>> BuildSheetBitmap(BmpSize size, const Palette& palette,
-                                                          std::span<const std::uint8_t> pixels)
+bool PutBmpHeaders(BmpSize size, const Palette& palette, std::uint8_t* p)
 {
     const std::int32_t width = size.width;
     const std::int32_t height = size.height;
     if (height < 0 || width < 0)
-        return std::nullopt;
-    const std::int64_t rowLength = BmpRowLength(width);
-    const std::int64_t imageSize = rowLength * height;  // below 2^62: no overflow
+        return false;
+    const std::int64_t imageSize = BmpRowLength(width) * height;  // below 2^62: no overflow
     if (kBmpPixelOffset + imageSize > std::numeric_limits<std::uint32_t>::max())
-        return std::nullopt;
-    if (std::uint64_t(pixels.size()) < std::uint64_t(width) * std::uint64_t(height))
-        return std::nullopt;
-
-    std::vector<std::uint8_t> file(std::size_t(kBmpPixelOffset + imageSize), 0);
-    std::uint8_t* p = file.data();
+        return false;
 
     // BITMAPFILEHEADER
     p[0] = 'B';
@@ -63,7 +56,8 @@ std::optional<std::vector<std::uint8_t>> BuildSheetBitmap(BmpSize size, const Pa
     Put16(info + 14, kBitsPerPixel);
     Put32(info + 16, 0);  // no compression
     Put32(info + 20, std::uint32_t(imageSize));
-    // Resolutions, colours used and colours important stay 0.
+    // Resolutions, colours used and colours important are 0.
+    std::memset(info + 24, 0, kBmpInfoHeaderSize - 24);
 
     std::uint8_t* table = info + kBmpInfoHeaderSize;
     for (int i = 0; i < kPaletteEntries; ++i) {
@@ -72,9 +66,41 @@ std::optional<std::vector<std::uint8_t>> BuildSheetBitmap(BmpSize size, const Pa
         table[4 * i + 2] = palette[std::size_t(3 * i + 2)];  // red
         table[4 * i + 3] = 0;
     }
+    return true;
+}
+
+std::unique_ptr<gdi::IndexedBitmap> CreateSheetBitmap(BmpSize size, const Palette& palette)
+{
+    std::uint8_t headers[kBmpPixelOffset];
+    if (!PutBmpHeaders(size, palette, headers))
+        return nullptr;
+    auto sheet = gdi::IndexedBitmap::Create(size.width, size.height, kBmpPixelOffset);
+    if (!sheet)
+        return nullptr;
+    std::memcpy(sheet->Block(), headers, kBmpPixelOffset);
+    for (int i = 0; i < kPaletteEntries; ++i) {
+        const std::size_t e = std::size_t(3 * i);
+        sheet->ColorTable()[std::size_t(i)] = gdi::RGB(palette[e + 2], palette[e + 1], palette[e]);
+    }
+    return sheet;
+}
+
+std::optional<std::vector<std::uint8_t>> BuildSheetBitmap(BmpSize size, const Palette& palette,
+                                                          std::span<const std::uint8_t> pixels)
+{
+    const std::int32_t width = size.width;
+    const std::int32_t height = size.height;
+    if (height >= 0 && width >= 0 &&
+        std::uint64_t(pixels.size()) < std::uint64_t(width) * std::uint64_t(height))
+        return std::nullopt;
+    const std::int64_t rowLength = BmpRowLength(width);
+    std::vector<std::uint8_t> file(kBmpPixelOffset);
+    if (!PutBmpHeaders(size, palette, file.data()))
+        return std::nullopt;
+    file.resize(std::size_t(kBmpPixelOffset + rowLength * height), 0);
 
     // Row k of the buffer is row k of the file; the padding stays zero.
-    std::uint8_t* rows = p + kBmpPixelOffset;
+    std::uint8_t* rows = file.data() + kBmpPixelOffset;
     for (std::int64_t y = 0; y < height; ++y) {
         if (width > 0)
             std::memcpy(rows + y * rowLength, pixels.data() + y * std::int64_t(width),
@@ -83,15 +109,28 @@ std::optional<std::vector<std::uint8_t>> BuildSheetBitmap(BmpSize size, const Pa
     return file;
 }
 
+namespace {
+
+Status WriteFileBytes(const std::string& path, const std::uint8_t* file, std::size_t size)
+{
+    // A sheet without pixel data is no sheet: it counts as a failed write.
+    if (size <= kBmpPixelOffset)
+        return Failure::Because(FileStep::Write, "The sheet has no pixels");
+    return ReplaceFileContents(path, std::string_view(reinterpret_cast<const char*>(file), size));
+}
+
+} // namespace
+
 Status WriteSheetBitmap(const std::string& path, BmpSize size, const Palette& palette,
                         std::span<const std::uint8_t> pixels)
 {
     const auto file = BuildSheetBitmap(size, palette, pixels);
     if (!file)
         return Failure::Because(FileStep::Write, "The sheet's size cannot be stored in a bitmap");
-    // A sheet without pixel data is no sheet: it counts as a failed write.
-    if (file->size() <= kBmpPixelOffset)
-        return Failure::Because(FileStep::Write, "The sheet has no pixels");
-    return ReplaceFileContents(path, std::string_view(reinterpret_cast<const char*>(file->data()),
-                                                      file->size()));
+    return WriteFileBytes(path, file->data(), file->size());
+}
+
+Status WriteSheetBitmap(const std::string& path, const gdi::IndexedBitmap& sheet)
+{
+    return WriteFileBytes(path, sheet.Block(), sheet.BlockSize());
 }

@@ -4,6 +4,7 @@
 // padded with zero bytes to a multiple of four.
 
 #include "base/Result.h"
+#include "gdi/IndexedBitmap.h"
 #include "sheet/FontSheetSettings.h"
 
 #include <cstdint>
@@ -28,6 +29,16 @@ struct BmpSize {
 // Bytes of one stored row: width rounded up to a multiple of four.
 std::int64_t BmpRowLength(std::int32_t width);
 
+// The headers and the colour table, kBmpPixelOffset bytes at file. False, with nothing
+// written, for a negative size or sizes whose byte counts do not fit the header's 32-bit
+// fields.
+bool PutBmpHeaders(BmpSize size, const Palette& palette, std::uint8_t* file);
+
+// A bitmap whose block is the whole file: headers and colour table filled in, the colour
+// table also as the bitmap's own, rows bottom row first, padding 0, pixels for the caller
+// to draw. Null when PutBmpHeaders refuses the size or there is no memory.
+std::unique_ptr<gdi::IndexedBitmap> CreateSheetBitmap(BmpSize size, const Palette& palette);
+
 // The whole file in memory. nullopt for a negative size, for sizes whose byte counts do
 // not fit the header's 32-bit fields, and when pixels holds fewer than width x height
 // bytes. A width or height of 0 gives the headers and the colour table alone.
@@ -40,3 +51,5 @@ std::optional<std::vector<std::uint8_t>> BuildSheetBitmap(BmpSize size, const Pa
 // or when any step of writing fails.
 Status WriteSheetBitmap(const std::string& path, BmpSize size, const Palette& palette,
                         std::span<const std::uint8_t> pixels);
+// Writes a bitmap made by CreateSheetBitmap, whose block is the file, as above.
+Status WriteSheetBitmap(const std::string& path, const gdi::IndexedBitmap& sheet);

@@ -6,12 +6,12 @@
 #include "gdi/BitmapLoader.h"
 #include "gdi/DeviceContext.h"
 #include "gdi/Font.h"
+#include "gdi/IndexedSurface.h"
 #include "sheet/FontSheetSettings.h"
 #include "sheet/GlyphRenderer.h"
 #include "sheet/SheetBitmapWriter.h"
 #include "sheet/WdlDefinition.h"
 
-#include <bit>
 #include <cassert>
 #include <cstring>
 #include <cstdio>
@@ -23,25 +23,8 @@ namespace {
 constexpr int kRows128 = 4;
 constexpr int kRows256 = 8;
 constexpr int kDigitsDrawn = 10;
-// The digit sheet is drawn wider than it is kept, so the tenth digit is never clipped
-// by the surface edge while it is drawn.
+// The digit sheet is sized as if drawn 12 cells wide and cut to 11.
 constexpr int kDigitDrawCells = 12;
-
-// A palette entry's three bytes packed as a pixel's blue, green and red bytes pack.
-std::uint32_t PackedEntry(const Palette& palette, std::int32_t index)
-{
-    const std::size_t i = std::size_t(index) * 3;
-    return std::uint32_t(palette[i]) | (std::uint32_t(palette[i + 1]) << 8) |
-           (std::uint32_t(palette[i + 2]) << 16);
-}
-
-// A pixel's blue, green and red bytes as the low three bytes of a number.
-constexpr std::uint32_t LittleEndian(std::uint32_t loaded)
-{
-    if constexpr (std::endian::native == std::endian::big)
-        return __builtin_bswap32(loaded);
-    return loaded;
-}
 
 std::string SizeText(const SheetLayout& layout)
 {
@@ -56,26 +39,36 @@ std::string NoMemoryMessage(const SheetLayout& layout)
     return "There is not enough memory to draw a sheet of " + SizeText(layout) + " pixels.";
 }
 
-// Kept apart and free of branches, with a fixed stride.
-void MapPackedPixels(const std::uint8_t* bits, std::size_t count, const std::uint32_t (&key)[4],
-                     const std::uint8_t (&value)[4], std::uint8_t* indexes)
-{
-    const std::uint32_t k0 = key[0], k1 = key[1], k2 = key[2], k3 = key[3];
-    const std::uint8_t v0 = value[0], v1 = value[1], v2 = value[2], v3 = value[3];
-    for (std::size_t i = 0; i < count; ++i) {
-        std::uint32_t pixel;
-        std::memcpy(&pixel, bits + i * gdi::Surface::kBytesPerPixel, sizeof pixel);
-        pixel = LittleEndian(pixel) & 0x00FFFFFFu;
-        std::uint8_t out = v0;
-        out = pixel == k3 ? v3 : out;
-        out = pixel == k2 ? v2 : out;
-        out = pixel == k1 ? v1 : out;
-        out = pixel == k0 ? v0 : out;
-        indexes[i] = out;
-    }
-}
-
 } // namespace
+
+std::unique_ptr<gdi::IndexedBitmap> DrawSheetBitmap(FontSheetSettings& settings,
+                                                    const SheetLayout& layout)
+{
+    const auto sheetWidth = std::int32_t(layout.sheetWidth);
+    const auto sheetHeight = std::int32_t(layout.sheetHeight);
+    std::unique_ptr<gdi::IndexedBitmap> sheet =
+        CreateSheetBitmap({.width = sheetWidth, .height = sheetHeight}, settings.m_palette);
+    if (!sheet)
+        return nullptr;
+    const std::int32_t order[4] = {settings.m_nBackIndex, settings.m_nForeIndex,
+                                   settings.m_nOutlineIndex, settings.m_nShadowIndex};
+    gdi::IndexedSurface::Entry entries[4];
+    for (int k = 0; k < 4; ++k) {
+        assert(order[k] >= 0 && order[k] < kPaletteEntries);
+        entries[k] = {settings.PaletteColor(order[k]), std::uint8_t(order[k])};
+    }
+    gdi::IndexedSurface surface(*sheet, entries, std::uint8_t(settings.m_nBackIndex));
+    gdi::DeviceContext dc(surface);
+    gdi::RECT drawn = sheet->Bounds();
+    if (settings.m_nFormat == kFormatDigits) {
+        // The ten digit cells are kept whole, clipped where the tenth ends; the eleventh
+        // cell, the space, shows the background.
+        dc.FillSolidRect(sheet->Bounds(), settings.PaletteColor(settings.m_nBackIndex));
+        drawn.right = std::int32_t(kDigitsDrawn * layout.cellWidth);
+    }
+    RenderGlyphs(dc, settings, drawn, RenderMode::Sheet);
+    return sheet;
+}
 
 SheetLayout ComputeSheetLayout(const FontSheetSettings& settings)
 {
@@ -116,7 +109,7 @@ std::optional<Refusal> CheckSheetLayout(const SheetLayout& layout)
         return Refusal(text);
     }
     constexpr std::int64_t kMaxSide = std::numeric_limits<std::int32_t>::max();
-    const std::int64_t maxPixels = std::int64_t(gdi::Surface::kMaxBytes / gdi::Surface::kBytesPerPixel);
+    const std::int64_t maxPixels = std::int64_t(gdi::IndexedBitmap::kMaxPixels);
     // The product is only taken once both sides fit 31 bits, so it cannot overflow.
     const bool tooWide = layout.drawWidth > kMaxSide || layout.sheetHeight > kMaxSide;
     if (tooWide || layout.drawWidth * layout.sheetHeight > maxPixels) {
@@ -229,27 +222,6 @@ std::optional<Refusal> CheckFontSize(const FontSheetSettings& settings)
                    " pixels high is too large to draw." + largest);
 }
 
-void MapToPaletteIndexes(const gdi::Surface& surface, const FontSheetSettings& settings,
-                         std::uint8_t* indexes)
-{
-    const std::int32_t order[4] = {settings.m_nBackIndex, settings.m_nForeIndex,
-                                   settings.m_nOutlineIndex, settings.m_nShadowIndex};
-    std::uint32_t key[4];
-    std::uint8_t value[4];
-    for (int k = 0; k < 4; ++k) {
-        assert(order[k] >= 0 && order[k] < kPaletteEntries);
-        key[k] = PackedEntry(settings.m_palette, order[k]);
-        value[k] = std::uint8_t(order[k]);
-    }
-
-    // The surface stores its pixels in the index buffer's order (bottom row first, no
-    // gaps), so one linear pass maps them. Testing in reverse lets the earliest equal
-    // entry win without branches; the fourth byte of a pixel is masked off.
-    const std::uint8_t* bits = surface.Bits();
-    const std::size_t count = std::size_t(surface.Width()) * std::size_t(surface.Height());
-    MapPackedPixels(bits, count, key, value, indexes);
-}
-
 GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& reporter,
                                const SheetGenerationHooks& hooks)
 {
@@ -285,43 +257,14 @@ GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& rep
         return result;
     }
 
-    // Everything the run needs is had before the first pixel is drawn.
-    const auto drawWidth = std::int32_t(layout.drawWidth);
-    const auto sheetWidth = std::int32_t(layout.sheetWidth);
-    const auto sheetHeight = std::int32_t(layout.sheetHeight);
-    const bool digits = settings.m_nFormat == kFormatDigits;
-    std::unique_ptr<gdi::Surface> drawn = gdi::Surface::Create(drawWidth, sheetHeight);
-    std::unique_ptr<gdi::Surface> cut =
-        digits ? gdi::Surface::Create(sheetWidth, sheetHeight) : nullptr;
-    const std::size_t pixelCount = std::size_t(sheetWidth) * std::size_t(sheetHeight);
-    std::unique_ptr<std::uint8_t[]> indexes(new (std::nothrow) std::uint8_t[pixelCount ? pixelCount : 1]);
-    if (!drawn || (digits && !cut) || !indexes) {
+    // The sheet's memory is had before the first pixel is drawn.
+    std::unique_ptr<gdi::IndexedBitmap> sheet = DrawSheetBitmap(settings, layout);
+    if (!sheet) {
         reporter.ShowMessage(NoMemoryMessage(layout));
         return result;
     }
-
-    {
-        gdi::DeviceContext dc(*drawn);
-        RenderGlyphs(dc, settings, gdi::RECT{0, 0, drawWidth, sheetHeight}, RenderMode::Sheet);
-        dc.Flush();
-    }
-    if (digits) {
-        // The ten digit cells are kept whole; the eleventh cell, the space, shows the
-        // background.
-        gdi::DeviceContext dc(*cut);
-        dc.FillSolidRect(cut->Bounds(), settings.PaletteColor(settings.m_nBackIndex));
-        dc.BitBlt(0, 0, std::int32_t(kDigitsDrawn * layout.cellWidth), sheetHeight, *drawn, 0, 0);
-        dc.Flush();
-        drawn = std::move(cut);
-    }
-
-    MapToPaletteIndexes(*drawn, settings, indexes.get());
-    drawn.reset();
-
-    const Status saved =
-        WriteSheetBitmap(settings.m_strOutputFile, {.width = sheetWidth, .height = sheetHeight},
-                         settings.m_palette, {indexes.get(), pixelCount});
-    indexes.reset();
+    const Status saved = WriteSheetBitmap(settings.m_strOutputFile, *sheet);
+    sheet.reset();
     if (!saved) {
         result.failure = saved.Error();
         reporter.ShowMessage("Failed saving bitmap to:\n[" + settings.m_strOutputFile +
@@ -353,7 +296,8 @@ GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& rep
     // No program resource is named by a path here, so the written file is loaded itself.
     // The reader takes regular files only and opens without blocking: a sheet written
     // into a FIFO fails to load instead of waiting for a writer.
-    Result<std::unique_ptr<gdi::Surface>> loaded = gdi::LoadBitmapFile(settings.m_strOutputFile);
+    Result<std::unique_ptr<gdi::IndexedBitmap>> loaded =
+        gdi::LoadIndexedBitmapFile(settings.m_strOutputFile);
     if (!loaded) {
         reporter.ShowMessage("Failed loading Bitmap file.");
         result.failure = loaded.Error();

@@ -5,7 +5,7 @@
 // written bitmap back. The dialog and the command line both run it.
 
 #include "base/Result.h"
-#include "gdi/Surface.h"
+#include "gdi/IndexedBitmap.h"
 #include "sheet/FontSheetSettings.h"
 
 #include <cstdint>
@@ -45,12 +45,14 @@ std::optional<Refusal> FindMissingChoice(FontSheetSettings& settings,
 // the digits (a hand-edited settings file may hold any number). Nullopt when it is one.
 std::optional<Refusal> CheckFormat(const FontSheetSettings& settings);
 
-// One pass over the surface's pixels (bottom row first, as stored): each pixel takes
-// the first of the background, character, outline and shadow indexes whose palette
-// colour it equals exactly, else the background index. indexes holds width * height
-// bytes. The four indexes must be 0-255.
-void MapToPaletteIndexes(const gdi::Surface& surface, const FontSheetSettings& settings,
-                         std::uint8_t* indexes);
+// The sheet drawn straight into the bytes of its BMP file in memory (the block of the
+// result: headers, colour table, then the rows bottom row first, each padded to four
+// bytes). Each pixel takes the first of the background, character, outline and shadow
+// indexes whose palette colour is exactly the colour drawn there, else the background
+// index. The layout must be the settings' and pass CheckSheetLayout; the four indexes must
+// be 0-255. Null when there is no memory for it.
+std::unique_ptr<gdi::IndexedBitmap> DrawSheetBitmap(FontSheetSettings& settings,
+                                                    const SheetLayout& layout);
 
 // What a caller can plug in around the run. All optional.
 struct SheetGenerationHooks {
@@ -86,7 +88,7 @@ struct GenerationResult {
     SheetLayout layout;
     // The written file loaded back (Generated only, and only with the load-back), for
     // the viewer.
-    std::unique_ptr<gdi::Surface> bitmap;
+    std::unique_ptr<gdi::IndexedBitmap> bitmap;
     // The files written, in order: the bitmap, then the definition file.
     std::vector<std::string> writtenFiles;
     // The system's reason when a file could not be written or loaded back.

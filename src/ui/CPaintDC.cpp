@@ -3,6 +3,7 @@
 #include "ui/CIcon.h"
 #include "ui/CWnd.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
 
@@ -75,6 +76,26 @@ void CPaintDC::DrawIcon(int x, int y, HICON icon)
             px[2] = std::uint8_t((int((c >> 16) & 0xFF) * a + px[2] * (255 - a)) / 255);
         }
     }
+}
+
+void CPaintDC::DrawBitmap(int x, int y, int width, int height, const gdi::IndexedBitmap& bitmap,
+                          int srcX, int srcY)
+{
+    // In 64 bits: the positions come from scroll bars and the sizes from the window.
+    std::int64_t left = x, top = y, right = std::int64_t(x) + width,
+                 bottom = std::int64_t(y) + height;
+    const std::int64_t dx = std::int64_t(x) - srcX;
+    const std::int64_t dy = std::int64_t(y) - srcY;
+    left = std::max({left, std::int64_t(0), dx});
+    top = std::max({top, std::int64_t(0), dy});
+    right = std::min({right, std::int64_t(m_client.Width()), dx + bitmap.Width()});
+    bottom = std::min({bottom, std::int64_t(m_client.Height()), dy + bitmap.Height()});
+    if (right <= left || bottom <= top)
+        return;
+    m_bitmaps.push_back(BitmapBlock{
+        &bitmap,
+        CRect{std::int32_t(left), std::int32_t(top), std::int32_t(right), std::int32_t(bottom)},
+        CPoint{std::int32_t(left - dx), std::int32_t(top - dy)}});
 }
 
 } // namespace ui

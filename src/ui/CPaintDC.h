@@ -5,10 +5,12 @@
 // it only serves measuring and shows nothing.
 
 #include "gdi/DeviceContext.h"
+#include "gdi/IndexedBitmap.h"
 #include "gdi/Surface.h"
 #include "ui/FrameworkTypes.h"
 
 #include <memory>
+#include <vector>
 
 namespace ui {
 
@@ -35,7 +37,22 @@ public:
     // what is there.
     void DrawIcon(int x, int y, HICON icon);
 
+    // Shows the width x height block of bitmap whose top-left is (srcX, srcY) at (x, y),
+    // its pixels copied unchanged, over what the surface shows there. The window gets it
+    // as an 8-bit image with the bitmap's colour table when the context ends; parts
+    // outside the bitmap or the client area are skipped. The bitmap must outlive the
+    // context.
+    void DrawBitmap(int x, int y, int width, int height, const gdi::IndexedBitmap& bitmap,
+                    int srcX, int srcY);
+
 private:
+    // A block of an 8-bit bitmap waiting to be shown, clipped to the bitmap and the client.
+    struct BitmapBlock {
+        const gdi::IndexedBitmap* bitmap;
+        CRect target;  // client coordinates
+        CPoint source;
+    };
+
     // The back end's background colour of the window.
     static gdi::COLORREF WindowBackground(CWnd* wnd);
 
@@ -44,6 +61,7 @@ private:
     gdi::COLORREF m_background;
     std::unique_ptr<gdi::Surface> m_surface;
     gdi::DeviceContext m_dc;
+    std::vector<BitmapBlock> m_bitmaps;
 };
 
 } // namespace ui

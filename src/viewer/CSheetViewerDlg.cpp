@@ -1,6 +1,6 @@
 #include "viewer/CSheetViewerDlg.h"
 
-#include "gdi/Surface.h"
+#include "gdi/IndexedBitmap.h"
 #include "res/Resources.h"
 #include "ui/CDataExchange.h"
 #include "ui/CPaintDC.h"
@@ -36,7 +36,7 @@ BEGIN_MESSAGE_MAP(CSheetViewerDlg, ui::CDialog)
     ON_WM_SIZE()
 END_MESSAGE_MAP()
 
-CSheetViewerDlg::CSheetViewerDlg(const gdi::Surface* hBitmap, ui::CWnd* pParent)
+CSheetViewerDlg::CSheetViewerDlg(const gdi::IndexedBitmap* hBitmap, ui::CWnd* pParent)
     : CDialog(res::IDD_SHEET_VIEWER, pParent), m_hBitmap(hBitmap)
 {
     if (m_hBitmap) {
@@ -134,6 +134,6 @@ void CSheetViewerDlg::OnPaint()
     // The bitmap is the source of the copy; without one the view stays background.
     if (!m_hBitmap)
         return;
-    dc.GetDC().BitBlt(m_rcView.left, m_rcView.top, m_rcView.Width(), m_rcView.Height(),
-                      *m_hBitmap, m_sbHorz.m_nPosX, m_sbVert.m_nPosY);
+    dc.DrawBitmap(m_rcView.left, m_rcView.top, m_rcView.Width(), m_rcView.Height(), *m_hBitmap,
+                  m_sbHorz.m_nPosX, m_sbVert.m_nPosY);
 }

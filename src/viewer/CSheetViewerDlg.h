@@ -1,6 +1,6 @@
 #pragma once
-// The sheet viewer: a modal dialog that shows a bitmap at one screen pixel per bitmap
-// pixel. It sizes itself to the bitmap but never beyond the screen; where the bitmap does
+// The sheet viewer: a modal dialog that shows an 8-bit bitmap with its colour table at one
+// screen pixel per bitmap pixel. It sizes itself to the bitmap but never beyond the screen; where the bitmap does
 // not fit, two scroll bars move the part shown. The bitmap stays the caller's: the viewer
 // never deletes it, and the caller frees it once DoModal has returned.
 
@@ -9,16 +9,16 @@
 #include "viewer/CViewerScrollBar.h"
 
 namespace gdi {
-class Surface;
+class IndexedBitmap;
 }
 
 class CSheetViewerDlg : public ui::CDialog {
 public:
     // A null bitmap gives an empty view: the viewer opens and draws nothing.
-    explicit CSheetViewerDlg(const gdi::Surface* hBitmap, ui::CWnd* pParent = nullptr);
+    explicit CSheetViewerDlg(const gdi::IndexedBitmap* hBitmap, ui::CWnd* pParent = nullptr);
     ~CSheetViewerDlg() override;
 
-    const gdi::Surface* m_hBitmap;  // not owned
+    const gdi::IndexedBitmap* m_hBitmap;  // not owned
     int m_nBitmapHeight = 0;
     int m_nBitmapWidth = 0;
     ui::CRect m_rcView{};  // where the visible part is drawn, client coordinates

@@ -93,3 +93,43 @@ TEST_F(MainDialogTest, ThePreviewTextIsHeldInTheFontsCodePage)
 }
 
 } // namespace
+
+// The preview keeps its font, with the glyphs it has drawn, from one keystroke to the next,
+// and takes a new one when the outline size or the font changes. Each dialog has its own.
+TEST_F(MainDialogTest, ThePreviewKeepsItsFontWhileTheFontAndOutlineStay)
+{
+    WriteSettings("PALETTEFILE=" + apptest::ShippedPalette() + "\r\nUSEOUTLINE=1\r\nOUTLINESIZE=1\r\n");
+    TestDesktop desktop;
+    CFontSheetDlg dialog;
+    Open(dialog);
+    ui::TestDriver::ProcessEvents();
+    const gdi::Font* kept = dialog.m_previewFont.Current();
+    ASSERT_NE(kept, nullptr);
+    SetText(dialog, IDC_PREVIEW_TEXT, "Hello");
+    ui::TestDriver::ProcessEvents();
+    ASSERT_EQ(dialog.m_previewFont.Current(), kept);
+    gdi::Font& font = const_cast<gdi::Font&>(*kept);
+    const gdi::GlyphImage* glyph = &font.Glyph('H');
+    const gdi::GlyphImage* ring = &font.Outline('H', dialog.m_nOutlineSize);
+    SetText(dialog, IDC_PREVIEW_TEXT, "Hell");
+    ui::TestDriver::ProcessEvents();
+    EXPECT_EQ(dialog.m_previewFont.Current(), kept);
+    EXPECT_EQ(&font.Glyph('H'), glyph);
+    EXPECT_EQ(&font.Outline('H', dialog.m_nOutlineSize), ring);
+
+    CFontSheetDlg second;
+    EXPECT_EQ(second.m_previewFont.Current(), nullptr);
+
+    EXPECT_TRUE(ui::TestDriver::ClickSpin(dialog, IDC_SPIN_OUTLINE_SIZE, true));
+    ui::TestDriver::ProcessEvents();
+    const gdi::Font* afterOutline = dialog.m_previewFont.Current();
+    EXPECT_NE(afterOutline, kept);
+    Desktop::FontChoice choice;
+    choice.logFont = ChosenFontDescription("DejaVu Sans", 20, false, false);
+    choice.pointSizeTenths = 200;
+    desktop.AnswerChooseFont(choice);
+    Click(dialog, IDC_CHOOSE_FONT);
+    ui::TestDriver::ProcessEvents();
+    ASSERT_NE(dialog.m_previewFont.Current(), nullptr);
+    EXPECT_EQ(dialog.m_previewFont.Current()->Description().lfHeight, choice.logFont.lfHeight);
+}

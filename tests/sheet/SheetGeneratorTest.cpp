@@ -1,6 +1,7 @@
 #include "sheet/SheetGenerator.h"
 
 #include "gdi/DeviceContext.h"
+#include "gdi/IndexedSurface.h"
 #include "gdi/ScriptCodePage.h"
 #include "gdi/Surface.h"
 #include "sheet/FontChoice.h"
@@ -107,6 +108,41 @@ ReadBmp ReadSheetFile(const std::string& path)
     return bmp;
 }
 
+// The four colour indexes in the order they are matched, with their palette colours.
+std::vector<gdi::IndexedSurface::Entry> PaletteEntries(const FontSheetSettings& s)
+{
+    std::vector<gdi::IndexedSurface::Entry> entries;
+    for (const std::int32_t index : {s.m_nBackIndex, s.m_nForeIndex, s.m_nOutlineIndex, s.m_nShadowIndex})
+        entries.push_back({s.PaletteColor(index), std::uint8_t(index)});
+    return entries;
+}
+
+// The indexes of a 32-bit drawing, top row first: each pixel the first of the four
+// indexes whose colour it has exactly, else the background.
+std::vector<std::uint8_t> MapByExactColour(const gdi::Surface& surface, const FontSheetSettings& s)
+{
+    const std::vector<gdi::IndexedSurface::Entry> entries = PaletteEntries(s);
+    std::vector<std::uint8_t> indexes;
+    for (std::int32_t y = 0; y < surface.Height(); ++y) {
+        for (std::int32_t x = 0; x < surface.Width(); ++x) {
+            std::uint8_t index = std::uint8_t(s.m_nBackIndex);
+            for (auto e = entries.rbegin(); e != entries.rend(); ++e)
+                index = surface.GetPixel(x, y) == e->color ? e->index : index;
+            indexes.push_back(index);
+        }
+    }
+    return indexes;
+}
+
+// The sheet of a layout (not the digits) drawn on a 32-bit surface.
+std::unique_ptr<gdi::Surface> DrawnIn32Bits(FontSheetSettings& s, const SheetLayout& layout)
+{
+    auto surface = gdi::Surface::Create(std::int32_t(layout.sheetWidth), std::int32_t(layout.sheetHeight));
+    gdi::DeviceContext dc(*surface);
+    RenderGlyphs(dc, s, surface->Bounds(), RenderMode::Sheet);
+    return surface;
+}
+
 } // namespace
 
 // The four checks in order, each path trimmed in place just before its own test and only
@@ -207,8 +243,7 @@ TEST(SheetGenerator, RefusesSheetsNoSurfaceCanHold)
     }
 }
 
-// Exact colours only, the earliest of background, character, outline, shadow winning,
-// pixels in the surface's own order (bottom row first).
+// Exact colours only, the earliest of background, character, outline, shadow winning.
 TEST(SheetGenerator, MapsPixelsByExactColour)
 {
     FontSheetSettings s;
@@ -220,28 +255,56 @@ TEST(SheetGenerator, MapsPixelsByExactColour)
     s.m_nForeIndex = 40;
     s.m_nOutlineIndex = 41;
     s.m_nShadowIndex = 42;
-    auto surface = gdi::Surface::Create(3, 2);
-    surface->SetPixel(0, 0, gdi::RGB(200, 0, 0));
-    surface->SetPixel(1, 0, gdi::RGB(0, 200, 0));
-    surface->SetPixel(2, 0, gdi::RGB(0, 199, 0));  // a blended edge pixel
-    surface->SetPixel(0, 1, gdi::RGB(1, 2, 3));
-    surface->SetPixel(1, 1, gdi::RGB(3, 2, 1));    // red and blue the wrong way round
-    surface->Bits()[4 * 2 + 3] = 0xFF;              // the fourth byte is never read
-    surface->SetPixel(2, 1, gdi::RGB(0, 200, 0));
-    std::uint8_t indexes[6] = {};
-    MapToPaletteIndexes(*surface, s, indexes);
-    // Bottom row first: (0,1), (1,1), (2,1), then (0,0), (1,0), (2,0).
-    const std::uint8_t expected[6] = {9, 9, 41, 40, 41, 9};
-    EXPECT_EQ(std::vector<std::uint8_t>(indexes, indexes + 6),
-              std::vector<std::uint8_t>(expected, expected + 6));
+    const gdi::COLORREF colours[2][3] = {
+        {gdi::RGB(200, 0, 0), gdi::RGB(0, 200, 0), gdi::RGB(0, 199, 0)},  // a blended edge pixel
+        {gdi::RGB(1, 2, 3), gdi::RGB(3, 2, 1), gdi::RGB(0, 200, 0)},      // red and blue swapped
+    };
+    const auto map = [&] {
+        auto bitmap = gdi::IndexedBitmap::Create(3, 2);
+        gdi::IndexedSurface surface(*bitmap, PaletteEntries(s), std::uint8_t(s.m_nBackIndex));
+        gdi::DeviceContext dc(surface);
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 3; ++x)
+                dc.FillSolidRect(gdi::RECT{x, y, x + 1, y + 1}, colours[y][x]);
+        std::vector<std::uint8_t> indexes;
+        for (int y = 0; y < 2; ++y)
+            indexes.insert(indexes.end(), bitmap->Row(y), bitmap->Row(y) + 3);
+        return indexes;
+    };
+    EXPECT_EQ(map(), (std::vector<std::uint8_t>{40, 41, 9, 9, 9, 41}));
 
     // A character colour equal to the background maps everything to the background.
     s.m_nForeIndex = 9;
-    MapToPaletteIndexes(*surface, s, indexes);
-    EXPECT_EQ(indexes[3], 42);  // shadow still matches (200, 0, 0)
+    EXPECT_EQ(map()[0], 42);  // shadow still matches (200, 0, 0)
     SetEntry(s, 42, 1, 2, 3);
-    MapToPaletteIndexes(*surface, s, indexes);
-    EXPECT_EQ(indexes[3], 9);
+    EXPECT_EQ(map()[0], 9);
+}
+
+// Drawing straight into indexes gives what drawing in 32 bits and then mapping each
+// pixel's colour gives, blended edges of anti-aliased glyphs that overlap included.
+TEST(SheetGenerator, DrawsIndexesAsMappingA32BitDrawing)
+{
+    ScratchDir dir;
+    for (const std::uint8_t quality : {gdi::PROOF_QUALITY, gdi::ANTIALIASED_QUALITY}) {
+        FontSheetSettings s = ReadySettings(dir);
+        s.m_pLogFont->lfQuality = quality;
+        UpdateFontMetrics(s, CellWidthRule::Keep);
+        s.m_nFormat = kFormat256;
+        s.m_nCharWidth = 6;  // narrow cells: glyphs, shadows and outlines overlap
+        s.m_bUseShadow = 1;
+        s.m_nShadowSize = 2;
+        s.m_bUseOutline = 1;
+        s.m_nOutlineSize = 2;
+        SetEntry(s, 23, 100, 100, 0);  // a shadow that blends onto other colours
+        const SheetLayout layout = ComputeSheetLayout(s);
+        const auto sheet = DrawSheetBitmap(s, layout);
+        ASSERT_TRUE(sheet);
+        const std::vector<std::uint8_t> expected = MapByExactColour(*DrawnIn32Bits(s, layout), s);
+        std::vector<std::uint8_t> drawn;
+        for (std::int32_t y = 0; y < sheet->Height(); ++y)
+            drawn.insert(drawn.end(), sheet->Row(y), sheet->Row(y) + sheet->Width());
+        EXPECT_TRUE(drawn == expected) << "quality " << int(quality);
+    }
 }
 
 TEST(SheetGenerator, WritesTheSheetAndTheDefinition)
@@ -370,12 +433,10 @@ TEST(SheetGenerator, DigitSheetKeepsTenWholeCellsAndABackgroundSpace)
         gdi::DeviceContext dc(*drawn);
         RenderGlyphs(dc, s, drawn->Bounds(), RenderMode::Sheet);
     }
-    std::vector<std::uint8_t> all(std::size_t(144) * std::size_t(bmp.height));
-    MapToPaletteIndexes(*drawn, s, all.data());
+    const std::vector<std::uint8_t> all = MapByExactColour(*drawn, s);
     for (std::int32_t y = 0; y < bmp.height; ++y) {
         for (std::int32_t x = 0; x < 132; ++x) {
-            const std::uint8_t want =
-                x < 120 ? all[std::size_t(bmp.height - 1 - y) * 144 + std::size_t(x)] : 20;
+            const std::uint8_t want = x < 120 ? all[std::size_t(y) * 144 + std::size_t(x)] : 20;
             ASSERT_EQ(bmp.At(x, y), want) << "at " << x << ", " << y;
         }
     }

@@ -4,7 +4,7 @@
 #include "support/DialogTestSupport.h"
 #include "support/GdiPrinters.h"
 
-#include "gdi/Surface.h"
+#include "gdi/IndexedBitmap.h"
 #include "res/Resources.h"
 #include "ui/SystemMetrics.h"
 #include "ui/TestDriver.h"
@@ -69,25 +69,37 @@ TemplateSizes SizesOfTemplate()
     return sizes;
 }
 
-// A bitmap whose every pixel tells where it is: red and green the low bytes of x and y,
-// blue their high bits.
-gdi::COLORREF PatternAt(int x, int y)
+// An 8-bit bitmap whose neighbouring pixels all differ: one column to the right is the next
+// index, one row down sixteen further, and every index has a colour of its own.
+std::uint8_t PatternIndex(int x, int y)
 {
-    return gdi::RGB(std::uint8_t(x), std::uint8_t(y), std::uint8_t(((x >> 8) << 4) | (y >> 8)));
+    return std::uint8_t(x + 16 * y + 5 * (x >> 8) + 3 * (y >> 8));
 }
 
-std::unique_ptr<gdi::Surface> PatternBitmap(int width, int height)
+gdi::COLORREF PatternColour(int index)
 {
-    std::unique_ptr<gdi::Surface> s = gdi::Surface::Create(width, height);
+    return gdi::RGB(std::uint8_t(index), std::uint8_t(255 - index), std::uint8_t(index * 53));
+}
+
+gdi::COLORREF PatternAt(int x, int y)
+{
+    return PatternColour(PatternIndex(x, y));
+}
+
+std::unique_ptr<gdi::IndexedBitmap> PatternBitmap(int width, int height)
+{
+    std::unique_ptr<gdi::IndexedBitmap> s = gdi::IndexedBitmap::Create(width, height);
+    for (int i = 0; i < 256; ++i)
+        s->ColorTable()[std::size_t(i)] = PatternColour(i);
     for (int y = 0; y < height; ++y)
         for (int x = 0; x < width; ++x)
-            s->SetPixel(x, y, PatternAt(x, y));
+            s->Row(y)[x] = PatternIndex(x, y);
     return s;
 }
 
 // Every view pixel of the client area shows the bitmap pixel at the scroll position plus
 // its offset in the view. Returns the first that does not, as text; empty when all do.
-std::string FirstViewMismatch(CSheetViewerDlg& viewer, const gdi::Surface& bitmap)
+std::string FirstViewMismatch(CSheetViewerDlg& viewer, const gdi::IndexedBitmap& bitmap)
 {
     const TestImage shot = TestView::GrabClient(viewer);
     const CRect& v = viewer.m_rcView;
@@ -110,7 +122,7 @@ std::string FirstViewMismatch(CSheetViewerDlg& viewer, const gdi::Surface& bitma
 class SheetViewerTest : public ::testing::Test {
 protected:
     // Runs the viewer on bitmap modally; inspect acts in it, then OK closes it.
-    void RunViewer(const gdi::Surface* bitmap, const std::function<void(CSheetViewerDlg&)>& inspect)
+    void RunViewer(const gdi::IndexedBitmap* bitmap, const std::function<void(CSheetViewerDlg&)>& inspect)
     {
         desktop.AnswerModal([&](CDialog& dialog) {
             auto& viewer = dynamic_cast<CSheetViewerDlg&>(dialog);
@@ -131,7 +143,7 @@ protected:
 // What the viewer shows once open on a sheet it fits: OK, the default, and its two bars.
 TEST_F(SheetViewerTest, OpensWithItsOkButtonAndScrollBars)
 {
-    const std::unique_ptr<gdi::Surface> bitmap = PatternBitmap(100, 60);
+    const std::unique_ptr<gdi::IndexedBitmap> bitmap = PatternBitmap(100, 60);
     RunViewer(bitmap.get(), [&](CSheetViewerDlg& v) {
         CWnd* ok = v.GetDlgItem(IDOK);
         ASSERT_NE(ok, nullptr);
@@ -162,7 +174,7 @@ TEST_F(SheetViewerTest, LayoutFollowsTheBitmapAndTheScreen)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::unique_ptr<gdi::Surface> bitmap =
+        const std::unique_ptr<gdi::IndexedBitmap> bitmap =
             c.width ? PatternBitmap(c.width, c.height) : nullptr;
         RunViewer(bitmap.get(), [&](CSheetViewerDlg& v) {
             EXPECT_EQ(v.m_nBitmapWidth, c.width);
@@ -276,7 +288,7 @@ const ScrollCase kScrollCases[] = {
 
 TEST_F(SheetViewerTest, EveryScrollCodeMovesItsOwnBarAndRepaintsAtOnce)
 {
-    const std::unique_ptr<gdi::Surface> bitmap = PatternBitmap(2600, 2200);
+    const std::unique_ptr<gdi::IndexedBitmap> bitmap = PatternBitmap(2600, 2200);
     RunViewer(bitmap.get(), [&](CSheetViewerDlg& v) {
         struct Direction {
             const char* name;
@@ -336,7 +348,7 @@ TEST_F(SheetViewerTest, EveryScrollCodeMovesItsOwnBarAndRepaintsAtOnce)
 
 TEST_F(SheetViewerTest, RealScrollBarInputMovesTheView)
 {
-    const std::unique_ptr<gdi::Surface> bitmap = PatternBitmap(2600, 2200);
+    const std::unique_ptr<gdi::IndexedBitmap> bitmap = PatternBitmap(2600, 2200);
     RunViewer(bitmap.get(), [&](CSheetViewerDlg& v) {
         ui::TestDriver::PressKey(v.m_sbHorz, ui::TestDriver::Key::End);
         EXPECT_EQ(v.m_sbHorz.m_nPosX, v.m_sbHorz.m_nLimitX);
@@ -367,10 +379,15 @@ TEST_F(SheetViewerTest, RealScrollBarInputMovesTheView)
 TEST_F(SheetViewerTest, ViewShowsTheBitmapFromTheScrollPosition)
 {
     // A small bitmap with no symmetry: every pixel a different colour.
-    const std::unique_ptr<gdi::Surface> small = gdi::Surface::Create(5, 3);
-    for (int y = 0; y < 3; ++y)
-        for (int x = 0; x < 5; ++x)
-            small->SetPixel(x, y, gdi::RGB(std::uint8_t(40 * x + 10), std::uint8_t(80 * y + 20), 200));
+    const std::unique_ptr<gdi::IndexedBitmap> small = gdi::IndexedBitmap::Create(5, 3);
+    for (int y = 0; y < 3; ++y) {
+        for (int x = 0; x < 5; ++x) {
+            const int index = 5 * y + x;
+            small->ColorTable()[std::size_t(index)] =
+                gdi::RGB(std::uint8_t(40 * x + 10), std::uint8_t(80 * y + 20), 200);
+            small->Row(y)[x] = std::uint8_t(index);
+        }
+    }
     RunViewer(small.get(), [&](CSheetViewerDlg& v) {
         const TestImage shot = TestView::GrabClient(v);
         ASSERT_GE(shot.width, 10);
@@ -386,7 +403,7 @@ TEST_F(SheetViewerTest, ViewShowsTheBitmapFromTheScrollPosition)
         EXPECT_EQ(shot.At(5, 4), background);
     });
 
-    const std::unique_ptr<gdi::Surface> large = PatternBitmap(2600, 2200);
+    const std::unique_ptr<gdi::IndexedBitmap> large = PatternBitmap(2600, 2200);
     RunViewer(large.get(), [&](CSheetViewerDlg& v) {
         v.m_sbHorz.HScroll(SB_THUMBPOSITION, 333);
         v.m_sbVert.VScroll(SB_BOTTOM, 0);

@@ -5,6 +5,7 @@
 #include "ui/qt/QtWindow.h"
 
 #include <QImage>
+#include <QList>
 #include <QPainter>
 #include <QPalette>
 
@@ -25,6 +26,43 @@ QImage& WindowImage(int width, int height)
     if (image.width() != width || image.height() != height)
         image = QImage(width, height, QImage::Format_RGB32);
     return image;
+}
+
+// The block of an 8-bit bitmap as an indexed image with the bitmap's colour table. Its rows
+// are copied, top row first, because the bitmap stores them bottom row first; the image
+// is kept from one paint to the next like the window image.
+const QImage& IndexedImage(const gdi::IndexedBitmap& bitmap, const CRect& target,
+                           const CPoint& source)
+{
+    static QImage image;
+    const int width = target.Width();
+    const int height = target.Height();
+    if (image.width() != width || image.height() != height)
+        image = QImage(width, height, QImage::Format_Indexed8);
+    QList<QRgb> table(256);
+    for (int i = 0; i < 256; ++i) {
+        const gdi::COLORREF c = bitmap.ColorTable()[std::size_t(i)];
+        table[i] = qRgb(gdi::GetRValue(c), gdi::GetGValue(c), gdi::GetBValue(c));
+    }
+    image.setColorTable(table);
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.scanLine(y), bitmap.Row(source.y + y) + source.x, std::size_t(width));
+    return image;
+}
+
+// Draws image with its top-left corner at the client point, one logical pixel a pixel of
+// the image. On a scaled display it becomes a block of device pixels by copying, never by
+// interpolation: the image is enlarged here to the device pixels and drawn as it is.
+void DrawUnsmoothed(QPainter& painter, const QPoint& at, const QImage& image, qreal ratio)
+{
+    if (ratio == 1.0) {
+        painter.drawImage(at, image);
+        return;
+    }
+    QImage scaled = image.scaled(qRound(image.width() * ratio), qRound(image.height() * ratio),
+                                 Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    scaled.setDevicePixelRatio(ratio);
+    painter.drawImage(at, scaled);
 }
 
 } // namespace
@@ -56,19 +94,14 @@ CPaintDC::~CPaintDC()
         for (std::int32_t x = 0; x < s.Width(); ++x)
             dst[x] |= 0xFF000000u;
     }
-    // A surface pixel is one logical pixel. On a scaled display it becomes a block of
-    // device pixels by copying, never by interpolation: the image is enlarged here to the
-    // device pixels and drawn as it is.
     const qreal ratio = widget->devicePixelRatioF();
     QPainter painter(widget);
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (ratio != 1.0) {
-        QImage scaled = image.scaled(qRound(s.Width() * ratio), qRound(s.Height() * ratio),
-                                     Qt::IgnoreAspectRatio, Qt::FastTransformation);
-        scaled.setDevicePixelRatio(ratio);
-        painter.drawImage(ClientOrigin(*m_wnd), scaled);
-    } else {
-        painter.drawImage(ClientOrigin(*m_wnd), image);
+    const QPoint origin = ClientOrigin(*m_wnd);
+    DrawUnsmoothed(painter, origin, image, ratio);
+    for (const BitmapBlock& block : m_bitmaps) {
+        DrawUnsmoothed(painter, origin + QPoint(block.target.left, block.target.top),
+                       IndexedImage(*block.bitmap, block.target, block.source), ratio);
     }
 }
 
