@@ -303,6 +303,8 @@ TEST(Cli, SettingsThatCannotBeDrawnAreRefusedForTheirCause)
     } cases[] = {
         {"FACENAME=DejaVu Sans\nHEIGHT=-13333\n",
          "A font of 10000 points is too large to draw.\nChoose a size of at most 1536 points.\n"},
+        {"FACENAME=DejaVu Sans\nHEIGHT=2147483647\n",
+         "A font 2147483647 pixels high is too large to draw.\nChoose a size of at most 1536 points.\n"},
         {"FACENAME=DejaVu Sans\nHEIGHT=-16\nWIDTH=1000000\n",
          "A font 1000000 pixels wide is too large to draw.\n"
          "Choose the font again, so that it takes its own width.\n"},
