@@ -186,7 +186,13 @@ LRESULT CALLBACK PaintedStaticProc(HWND window, UINT message, WPARAM wParam, LPA
             msg.param = UINT(wParam);
             msg.x = short(LOWORD(lParam));
             msg.y = short(HIWORD(lParam));
-            wnd->DeliverMessage(msg);
+            // The control hears what happens over its client area only, as on every back
+            // end: a release that a capture brings from elsewhere is not its own.
+            RECT client{};
+            GetClientRect(window, &client);
+            if (msg.x >= client.left && msg.x < client.right && msg.y >= client.top &&
+                msg.y < client.bottom)
+                wnd->DeliverMessage(msg);
             return 0;
         }
         break;
