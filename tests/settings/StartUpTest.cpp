@@ -15,6 +15,19 @@
 
 namespace {
 
+// A settings file in dir with keys, whose output and definition paths are old names in
+// the folder sheets (the default names replace only the names).
+struct SheetsIni {
+    explicit SheetsIni(const ScratchDir& dir) : path(dir.Path("Letterkiln.ini")), sheets(dir.Path("sheets") + "/") {}
+    void Write(const std::string& keys) const
+    {
+        WriteBytes(path, "[RESOURCES]\n" + keys + "OUTPUTFILE=" + sheets + "old.bmp\nWDLFILE=" + sheets +
+                             "old.txt\n");
+    }
+    std::string path;
+    std::string sheets;
+};
+
 TEST(StartUp, KeepsTheIndexesOnlyWhenThePaletteLoads)
 {
     ScratchDir dir;
@@ -63,13 +76,17 @@ TEST(StartUp, KeepsTheIndexesOnlyWhenThePaletteLoads)
 
 // The steps a window adds come in start-up's order, and a caller that leaves the
 // dialog's font or the measuring out gets neither.
-TEST(StartUp, TheCallersStepsComeInOrder)
-{
+class StartUpTest : public testing::Test {
+protected:
     ScratchDir dir;
-    const std::string ini = dir.Path("Letterkiln.ini");
-    const std::string sheets = dir.Path("sheets") + "/";
-    WriteBytes(ini, "[RESOURCES]\nFORMAT=2\nOUTPUTFILE=" + sheets + "old.bmp\nWDLFILE=" + sheets +
-                        "old.txt\n");
+    const SheetsIni file{dir};
+    const std::string& sheets = file.sheets;
+};
+
+TEST_F(StartUpTest, TheCallersStepsComeInOrder)
+{
+    const std::string& ini = file.path;
+    file.Write("FORMAT=2\n");
     std::vector<std::string> order;
     StartUpSteps steps;
     FontSheetSettings s;
@@ -117,11 +134,8 @@ TEST(StartUp, TheCallersStepsComeInOrder)
 // A stored height no font can be drawn at gives no size of its own: the size and the
 // default names are the dialog font's 8, as with no size at all, while the description
 // keeps the height for the refusal that generating gives.
-TEST(StartUp, AHeightThatCannotBeDrawnNamesNoSize)
+TEST_F(StartUpTest, AHeightThatCannotBeDrawnNamesNoSize)
 {
-    ScratchDir dir;
-    const std::string ini = dir.Path("Letterkiln.ini");
-    const std::string sheets = dir.Path("sheets") + "/";
     const struct {
         const char* height;
         std::int32_t points;
@@ -132,11 +146,10 @@ TEST(StartUp, AHeightThatCannotBeDrawnNamesNoSize)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);
-        WriteBytes(ini, "[RESOURCES]\nFACENAME=DejaVu Sans\nHEIGHT=" + std::string(c.height) +
-                            "\nOUTPUTFILE=" + sheets + "old.bmp\nWDLFILE=" + sheets + "old.txt\n");
+        file.Write("FACENAME=DejaVu Sans\nHEIGHT=" + std::string(c.height) + "\n");
         FontSheetSettings s;
         RecordingReporter reporter;
-        StartFromSettingsFile(ini, s, reporter);
+        StartFromSettingsFile(file.path, s, reporter);
         ASSERT_TRUE(s.m_pLogFont);
         EXPECT_EQ(std::to_string(s.m_pLogFont->lfHeight), c.height);
         EXPECT_EQ(s.m_nPointSize, c.points);

@@ -21,12 +21,7 @@ using namespace ui;
 using namespace controlstest;
 using Code = RecordingBar::Code;
 
-class ControlsQtTest : public testing::Test {
-protected:
-    void SetUp() override { uitest::Open(dialog); }
-    uitest::TestDesktop desktop;
-    ControlsDialog dialog;
-};
+using ControlsQtTest = uitest::DialogFixture<ControlsDialog>;
 
 TEST_F(ControlsQtTest, TheBarsKeysReachItAsScrollCodes)
 {

@@ -26,9 +26,8 @@ void Click(const CDialog& d, int id)
     ASSERT_TRUE(TestDriver::Click(d, id)) << id;
 }
 
-class ControlsTest : public testing::Test {
+class ControlsTest : public uitest::DialogFixture<ControlsDialog> {
 protected:
-    void SetUp() override { uitest::Open(dialog); }
     // A control's rectangle in the dialog's client coordinates.
     CRect Rect(int id) const
     {
@@ -37,8 +36,6 @@ protected:
         dialog.ScreenToClient(&r);
         return r;
     }
-    uitest::TestDesktop desktop;
-    ControlsDialog dialog;
 };
 
 TEST_F(ControlsTest, RadioClickSelectsItselfAndClearsOnlyItsGroup)

@@ -24,12 +24,9 @@ namespace {
 using namespace ui;
 using namespace dialogtest;
 
-class DialogQtTest : public testing::Test {
+class DialogQtTest : public uitest::DialogFixture<WindowDialog> {
 protected:
-    void SetUp() override { uitest::Open(dialog); }
     QWidget* Edit() { return uitest::Widget(dialog, kEdit); }
-    uitest::TestDesktop desktop;
-    WindowDialog dialog;
 };
 
 TEST_F(DialogQtTest, TheKeypadsEnterPressesTheDefaultButton)

@@ -23,16 +23,13 @@ using namespace ui;
 using namespace dialogtest;
 using Key = TestDriver::Key;
 
-class DialogTest : public testing::Test {
+class DialogTest : public uitest::DialogFixture<WindowDialog> {
 protected:
-    void SetUp() override { uitest::Open(dialog); }
     void FocusEdit()
     {
         dialog.GetDlgItem(kEdit)->SetFocus();
         TestDriver::ProcessEvents();
     }
-    uitest::TestDesktop desktop;
-    WindowDialog dialog;
 };
 
 TEST_F(DialogTest, EnterInAnEditPressesTheDefaultButton)

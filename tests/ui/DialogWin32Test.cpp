@@ -15,12 +15,9 @@ namespace {
 
 using uitest::TestDialog;
 
-class DialogWin32Test : public testing::Test {
+class DialogWin32Test : public uitest::DialogFixture<TestDialog> {
 protected:
-    void SetUp() override { uitest::Open(dialog); }
     HWND Item(int id) const { return dialog.GetDlgItem(id)->GetSafeHwnd(); }
-    uitest::TestDesktop desktop;
-    TestDialog dialog;
 };
 
 TEST_F(DialogWin32Test, TheAppendedItemsAreInTheRealSystemMenu)
