@@ -5,7 +5,7 @@
 #include "FirstPaintProbe.h"
 
 #include "app/CFontSheetApp.h"
-#include "app/DisplayCheck.h"
+#include "ui/DisplayCheck.h"
 #include "res/Resources.h"
 #include "ui/CWnd.h"
 #include "ui/qt/QtWindow.h"
@@ -37,9 +37,7 @@ Q_COREAPP_STARTUP_FUNCTION(InstallProbe)
 
 int main(int argc, char** argv)
 {
-    if (const std::optional<std::string> problem = DisplayProblem(
-            "letterkiln-first-preview", std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
-            std::getenv("QT_QPA_PLATFORM"), std::getenv("XDG_SESSION_TYPE"), ProbeWindowSystem)) {
+    if (const std::optional<std::string> problem = ui::DisplayProblem("letterkiln-first-preview")) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }

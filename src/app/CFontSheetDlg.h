@@ -27,8 +27,9 @@ public:
     void SetFormat(int format);
     void UpdateFontMetrics(bool setWidth);
     void UpdateDefaultFileNames();
-    // FONTWIDTH as read (-1 when the file has none) goes to fontWidth.
-    void LoadSettings(std::int32_t& fontWidth);
+    // Start-up from the settings file: the record, the remembered palette, the font, its
+    // measures and the default names, each shown in the controls.
+    void StartFromSettings();
     void SaveSettings();
 
     // Handlers.

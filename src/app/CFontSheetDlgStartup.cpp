@@ -7,6 +7,7 @@
 #include "app/CAboutDlg.h"
 #include "res/Resources.h"
 #include "settings/SettingsFile.h"
+#include "settings/StartUp.h"
 #include "sheet/FontChoice.h"
 #include "sheet/PaletteLoader.h"
 #include "ui/CPaintDC.h"
@@ -50,19 +51,7 @@ bool CFontSheetDlg::OnInitDialog()
     for (CButton* button : {&m_btnBrowsePalette, &m_btnBrowseOutput, &m_btnBrowseWdl})
         button->SetIcon(m_hBrowseIcon);
 
-    std::int32_t fontWidth = -1;
-    LoadSettings(fontWidth);
-
-    // Without a stored font, the dialog's own: its description names the face actually
-    // found here, so the Name field never shows one that does not exist.
-    if (!m_pLogFont && GetFont())
-        m_pLogFont = std::make_unique<gdi::LOGFONT>(DialogFontDescription());
-    if (m_pLogFont) {
-        TakeStartUpFont(*this);
-        UpdateFontMetrics(fontWidth == -1);
-        UpdateData(false);
-        UpdateDefaultFileNames();
-    }
+    StartFromSettings();
     return true;
 }
 
@@ -79,20 +68,28 @@ void CFontSheetDlg::ColorSwatchesFromPalette()
     m_swatchShadow.SetColorFromPalette(m_palette.data(), m_nShadowIndex);
 }
 
-void CFontSheetDlg::LoadSettings(std::int32_t& fontWidth)
+void CFontSheetDlg::StartFromSettings()
 {
-    const SettingsReadResult read = LoadSettingsFile(std::string(kSettingsFileName), *this);
-    SetFormat(read.format);
-    fontWidth = read.fontWidth;
-    if (LoadPalette()) {
-        ColorSwatchesFromPalette();
-        EnablePaletteControls(true);
-    } else {
-        m_strPaletteFile.clear();
-        EnablePaletteControls(false);
-        ResetColorIndexes();
-    }
-    UpdateData(false);
+    StartUpSteps steps;
+    // Without a stored font, the dialog's own: its description names the face actually
+    // found here, so the Name field never shows one that does not exist.
+    steps.dialogFontWhenNone = GetFont().has_value();
+    steps.setFormat = [this](std::int32_t format) { SetFormat(format); };
+    steps.settingsLoaded = [this](const StartUpResult& result) {
+        if (result.paletteLoaded)
+            ColorSwatchesFromPalette();
+        EnablePaletteControls(result.paletteLoaded);
+        UpdateData(false);
+    };
+    // The controls show the font, and the names carry the size as the field shows it.
+    steps.fontTaken = [this] {
+        UpdateData(false);
+        UpdateData(true);
+    };
+    steps.sizeText = [this] { return SizeFieldText(); };
+    StartFromSettingsFile(std::string(kSettingsFileName), *this, m_reporter, steps);
+    if (m_pLogFont)
+        UpdateData(false);
 }
 
 void CFontSheetDlg::SaveSettings()

@@ -1,13 +1,12 @@
 // letterkiln: the windowed program. One modal main dialog on one thread.
 
 #include "app/CFontSheetApp.h"
-#include "app/DisplayCheck.h"
 #include "res/Resources.h"
 #include "ui/AppTitle.h"
+#include "ui/DisplayCheck.h"
 #include "ui/ResourceTable.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 #include <string>
 
@@ -20,10 +19,7 @@ CFontSheetApp theApp;
 int main(int argc, char** argv)
 {
     const std::string name = ui::AppTitleFromPath(argc > 0 ? argv[0] : "letterkiln");
-    if (const std::optional<std::string> problem =
-            DisplayProblem(name, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
-                           std::getenv("QT_QPA_PLATFORM"), std::getenv("XDG_SESSION_TYPE"),
-                           ProbeWindowSystem)) {
+    if (const std::optional<std::string> problem = ui::DisplayProblem(name)) {
         std::fprintf(stderr, "%s\n", problem->c_str());
         return 1;
     }

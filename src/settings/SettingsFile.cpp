@@ -1,7 +1,6 @@
 #include "settings/SettingsFile.h"
 
 #include "base/TextUtil.h"
-#include "sheet/PaletteLoader.h"
 
 #include <algorithm>
 #include <cstring>
@@ -162,25 +161,4 @@ Status SaveSettingsFile(const std::string& path, const FontSheetSettings& settin
         return loaded;
     WriteSettings(settings, profile);
     return profile.Save();
-}
-
-StartUpResult LoadSettingsAtStartUp(const std::string& path, FontSheetSettings& settings,
-                                    MessageReporter& reporter)
-{
-    const SettingsReadResult read = LoadSettingsFile(path, settings);
-    settings.m_nFormat = read.format;
-    StartUpResult result;
-    result.fontWidth = read.fontWidth;
-    result.settingsFailure = read.failure;
-    const Status palette = LoadPalette(settings, reporter);
-    result.paletteLoaded = palette.Ok();
-    if (!palette && !settings.m_strPaletteFile.empty()) {
-        result.paletteFailure = palette.Error();
-        result.failedPaletteFile = settings.m_strPaletteFile;
-    }
-    if (!result.paletteLoaded) {
-        settings.m_strPaletteFile.clear();
-        settings.ResetColorIndexes();
-    }
-    return result;
 }

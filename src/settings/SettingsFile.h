@@ -2,7 +2,6 @@
 // The program's settings file: section RESOURCES of ./Letterkiln.ini (.\Letterkiln.ini on
 // Windows), 29 keys, read once at start-up and written once when the program ends.
 
-#include "base/MessageReporter.h"
 #include "base/Paths.h"
 #include "base/Result.h"
 #include "settings/PrivateProfile.h"
@@ -39,20 +38,3 @@ SettingsReadResult LoadSettingsFile(const std::string& path, FontSheetSettings& 
 // Writes the record into the file at path, keeping its other contents; fails when the
 // file exists but cannot be read, or could not be replaced.
 Status SaveSettingsFile(const std::string& path, const FontSheetSettings& settings);
-
-struct StartUpResult {
-    std::int32_t fontWidth = -1;  // FONTWIDTH as read
-    bool paletteLoaded = false;
-    // Why the settings file exists but could not be read.
-    std::optional<Failure> settingsFailure;
-    // Why the remembered palette did not load, when a message said so (not for an
-    // empty path), and its path (m_strPaletteFile is emptied).
-    std::optional<Failure> paletteFailure;
-    std::string failedPaletteFile;
-};
-
-// What start-up does with the file for a caller without a dialog: reads it, stores
-// FORMAT in m_nFormat, loads the palette (its messages through reporter) and, when that
-// fails, empties m_strPaletteFile and sets the indexes back to 0, 1, 2, 3.
-StartUpResult LoadSettingsAtStartUp(const std::string& path, FontSheetSettings& settings,
-                                    MessageReporter& reporter);

@@ -18,10 +18,25 @@ void SetFaceName(gdi::LOGFONT& description, std::string_view face)
     std::memcpy(description.lfFaceName, cut.data(), cut.size());
 }
 
+// Whether a font can be drawn at the description's height. One beyond kMaxFontPixels is
+// drawn smaller (Font::ScaledDown): a size taken from it would be neither the size asked
+// for nor the one drawn. Its width plays no part here.
+bool HeightCanBeDrawn(const gdi::LOGFONT& description)
+{
+    if (description.lfHeight <= 0)
+        return -std::int64_t(description.lfHeight) <= gdi::kMaxFontPixels;
+    gdi::LOGFONT natural = description;
+    natural.lfWidth = 0;
+    return !gdi::Font::Create(natural)->ScaledDown();
+}
+
 // The description's size in whole points as a chooser gives them (tenths truncated);
-// empty when it lies outside the sizes a font can be chosen at.
+// empty when it lies outside the sizes a font can be chosen at, or when the height cannot
+// be drawn.
 std::optional<std::int32_t> WholePoints(const gdi::LOGFONT& description)
 {
+    if (!HeightCanBeDrawn(description))
+        return std::nullopt;
     const std::int64_t points = ChooserPointTenths(description) / 10;
     if (points < kMinPoints || points > kMaxPoints)
         return std::nullopt;

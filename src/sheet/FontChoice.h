@@ -38,13 +38,13 @@ std::int64_t ChooserPointTenths(const gdi::LOGFONT& description);
 
 // The size a font chooser opens with for the current description: the description's own
 // size in whole points, as the chooser's tenths truncated, when that is within
-// kMinPoints-kMaxPoints, else m_nPointSize when that is positive, else the dialog font's
-// size.
+// kMinPoints-kMaxPoints and the height can be drawn, else m_nPointSize when that is
+// positive, else the dialog font's size.
 std::int32_t CurrentPointSize(const FontSheetSettings& settings);
 
 // Start-up: without a description, the dialog's own font becomes m_pLogFont. Then the
 // face name, size (the description's own in whole points, as a chooser gives them; the
-// dialog font's 8 when it has none in range), bold (weight above 400) and italic (the
+// dialog font's 8 when it has none in range or a height no font can be drawn at), bold (weight above 400) and italic (the
 // byte as it is) are taken from it.
 void TakeStartUpFont(FontSheetSettings& settings);
 

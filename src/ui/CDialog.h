@@ -60,6 +60,10 @@ public:
     // True while UpdateData runs: notifications of the controls are then dropped.
     bool InDataExchange() const { return m_exchangeDepth > 0; }
 
+    // The back end's side of the dialog's window, where the window system runs it: defined
+    // by a back end whose window code lives outside CDialog's members.
+    struct BackEnd;
+
     // Delivery from the controls and the window.
     void NotifyCommand(int id);
     void NotifyEditChange(int id);
@@ -89,16 +93,12 @@ private:
     CWnd* SiteWnd(std::size_t index) const;
     void FocusFirstTabStop();
 
-    // The back end's window of a dialog, where the window system's dialog manager runs it.
-    friend class DialogWindow;
-
     const DialogTemplate* m_template = nullptr;
     mutable std::vector<ControlSite> m_sites;
     CMenu m_systemMenu;
     gdi::LOGFONT m_font{};
     bool m_ended = false;
     bool m_focusFirst = true;
-    bool m_systemModal = false;  // the window system's own modal loop runs the dialog
     int m_result = -1;
 };
 

@@ -122,7 +122,6 @@ private:
     HICON m_smallIcon = nullptr;
 
     friend class CDialog;
-    friend struct WindowWatch;
 };
 
 } // namespace ui

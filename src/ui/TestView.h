@@ -62,6 +62,9 @@ public:
     // The window's outer rectangle in screen coordinates, the frame and title bar the
     // window system draws around it included.
     static CRect FrameRect(const CWnd& window);
+    // The top-level window that owns window's own, as the window system knows it (the
+    // window the system takes with it when it goes); null when none does.
+    static CWnd* OwnerWindow(const CWnd& window);
     // The middle of the thumb of the scroll bar control wnd, in its client coordinates.
     static CPoint ThumbCentre(const CWnd& wnd);
 

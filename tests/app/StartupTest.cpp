@@ -73,7 +73,9 @@ TEST_F(MainDialogTest, AStoredFontShowsItsOwnSizeAndNamesTheFilesWithIt)
         const char* height;
         const char* size;
         const char* base;
-    } cases[] = {{"-16", "12", "DejaVu12"}, {"-21", "16", "DejaVu16"}, {"-13", "10", "DejaVu10"}};
+    } cases[] = {{"-16", "12", "DejaVu12"}, {"-21", "16", "DejaVu16"}, {"-13", "10", "DejaVu10"},
+                 // No font is drawn that high: no size of its own, as with none stored.
+                 {"2147483647", "8", "DejaVu_8"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.height);
         WriteSettings(std::string("FACENAME=DejaVu Sans\r\nHEIGHT=") + c.height +

@@ -3,6 +3,7 @@
 #include "CliProcess.h"
 #include "CliTestSupport.h"
 
+#include "support/LittleEndian.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -113,12 +114,6 @@ struct FileDescriptor {
     FileDescriptor& operator=(const FileDescriptor&) = delete;
     int fd;
 };
-
-std::uint32_t Le32(const std::string& bytes, std::size_t at)
-{
-    return std::uint32_t(std::uint8_t(bytes[at])) | std::uint32_t(std::uint8_t(bytes[at + 1])) << 8 |
-           std::uint32_t(std::uint8_t(bytes[at + 2])) << 16 | std::uint32_t(std::uint8_t(bytes[at + 3])) << 24;
-}
 
 } // namespace
 

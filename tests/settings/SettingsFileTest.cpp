@@ -1,6 +1,5 @@
 #include "settings/SettingsFile.h"
 
-#include "support/RecordingReporter.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -309,52 +308,6 @@ TEST(SettingsFile, SaveWritesThroughALinkAndKeepsIt)
     }
 }
 #endif
-
-TEST(SettingsFile, StartUpKeepsTheIndexesOnlyWhenThePaletteLoads)
-{
-    ScratchDir dir;
-    const std::string palette = dir.Path("game.raw");
-    WriteBytes(palette, std::string(768, '\x11'));
-    const std::string ini = dir.Path("Letterkiln.ini");
-    const std::string keys = "SCOLOR=7\nFGCOLOR=12\nFORMAT=1\nFONTWIDTH=-1\n";
-
-    {
-        WriteBytes(ini, "[RESOURCES]\nPALETTEFILE= " + palette + " \n" + keys);
-        FontSheetSettings s;
-        RecordingReporter reporter;
-        const StartUpResult r = LoadSettingsAtStartUp(ini, s, reporter);
-        EXPECT_TRUE(r.paletteLoaded);
-        EXPECT_EQ(r.fontWidth, -1);
-        EXPECT_TRUE(reporter.messages.empty());
-        EXPECT_EQ(s.m_strPaletteFile, palette);
-        EXPECT_EQ(s.m_nShadowIndex, 7);
-        EXPECT_EQ(s.m_nForeIndex, 12);
-        EXPECT_EQ(s.m_nFormat, 1);
-        EXPECT_EQ(s.m_palette[0], 0x11);
-    }
-    {
-        WriteBytes(ini, "[RESOURCES]\nPALETTEFILE=" + dir.Path("gone.raw") + "\n" + keys);
-        FontSheetSettings s;
-        RecordingReporter reporter;
-        const StartUpResult r = LoadSettingsAtStartUp(ini, s, reporter);
-        EXPECT_FALSE(r.paletteLoaded);
-        EXPECT_EQ(reporter.messages, std::vector<std::string>{"Could not open the palette file."});
-        EXPECT_EQ(s.m_strPaletteFile, "");
-        EXPECT_EQ(s.m_nShadowIndex, 3);
-        EXPECT_EQ(s.m_nForeIndex, 1);
-        EXPECT_EQ(s.m_nFormat, 1);
-    }
-    {
-        FontSheetSettings s;
-        RecordingReporter reporter;
-        const StartUpResult r = LoadSettingsAtStartUp(dir.Path("none.ini"), s, reporter);
-        EXPECT_FALSE(r.paletteLoaded);
-        EXPECT_TRUE(reporter.messages.empty());  // no palette named: nothing to say
-        EXPECT_EQ(s.m_nFormat, 0);
-        EXPECT_EQ(s.m_nBackIndex, 0);
-        EXPECT_EQ(s.m_nShadowIndex, 3);
-    }
-}
 
 // Settings files of hostile shapes load, from disk, with sound values: the keys that are
 // there are found (the first of a name counts), texts are cut to 4095 bytes and the face

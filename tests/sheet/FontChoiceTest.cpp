@@ -88,6 +88,9 @@ TEST(FontChoice, CurrentPointSizeFollowsTheDescription)
         {-1, 5, 1},
         {19, 5, 12},        // a cell of 19 px is DejaVu Sans at an em of 16 px
         {-20000000, 7, 7},  // beyond the largest size a font can be chosen at
+        {-2048, 5, 1536},   // the largest em a font is drawn at
+        {-2049, 5, 5},      // drawn smaller than asked: no size of its own
+        {2147483647, 5, 5}, // a cell drawn at 2048 px, which would read as 1319 points
         {0, 0, 8},
         {0, -3, 8},
     };
@@ -127,13 +130,14 @@ TEST(FontChoice, SizesSurviveTheRoundTripThroughTheHeight)
 }
 
 // At start-up the size is the stored font's own; a height outside the sizes a font can
-// be chosen at leaves the dialog font's 8.
+// be chosen at, or one no font is drawn at, leaves the dialog font's 8.
 TEST(FontChoice, StartUpTakesTheStoredSize)
 {
     const struct {
         std::int32_t height;
         std::int32_t expected;
-    } cases[] = {{-21, 16}, {-16, 12}, {-11, 8}, {19, 12}, {-20000000, 8}};
+    } cases[] = {{-21, 16}, {-16, 12}, {-11, 8}, {19, 12}, {-20000000, 8},
+                 {-2048, 1536}, {-3000, 8}, {2048, 1319}, {2049, 8}, {2147483647, 8}};
     for (const auto& c : cases) {
         FontSheetSettings s;
         s.m_pLogFont = std::make_unique<gdi::LOGFONT>(

@@ -3,6 +3,7 @@
 #ifndef _WIN32
 #include "support/FileLimit.h"
 #endif
+#include "support/LittleEndian.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -11,17 +12,6 @@
 #include <vector>
 
 namespace {
-
-std::uint32_t U32(const std::vector<std::uint8_t>& b, std::size_t at)
-{
-    return std::uint32_t(b[at]) | std::uint32_t(b[at + 1]) << 8 | std::uint32_t(b[at + 2]) << 16 |
-           std::uint32_t(b[at + 3]) << 24;
-}
-
-std::uint16_t U16(const std::vector<std::uint8_t>& b, std::size_t at)
-{
-    return std::uint16_t(b[at] | b[at + 1] << 8);
-}
 
 // Distinct blue, green and red in every entry, so a swapped channel shows.
 Palette TestPalette()
@@ -49,18 +39,18 @@ TEST(SheetBitmapWriter, SmallSheetByteForByte)
 
     EXPECT_EQ(b[0], 'B');
     EXPECT_EQ(b[1], 'M');
-    EXPECT_EQ(U32(b, 2), 1086u);
-    EXPECT_EQ(U16(b, 6), 0u);
-    EXPECT_EQ(U16(b, 8), 0u);
-    EXPECT_EQ(U32(b, 10), 1078u);
-    EXPECT_EQ(U32(b, 14), 40u);
-    EXPECT_EQ(U32(b, 18), 3u);
-    EXPECT_EQ(U32(b, 22), 2u);
-    EXPECT_EQ(U16(b, 26), 1u);
-    EXPECT_EQ(U16(b, 28), 8u);
+    EXPECT_EQ(Le32(b.data() + 2), 1086u);
+    EXPECT_EQ(Le16(b.data() + 6), 0u);
+    EXPECT_EQ(Le16(b.data() + 8), 0u);
+    EXPECT_EQ(Le32(b.data() + 10), 1078u);
+    EXPECT_EQ(Le32(b.data() + 14), 40u);
+    EXPECT_EQ(Le32(b.data() + 18), 3u);
+    EXPECT_EQ(Le32(b.data() + 22), 2u);
+    EXPECT_EQ(Le16(b.data() + 26), 1u);
+    EXPECT_EQ(Le16(b.data() + 28), 8u);
     for (std::size_t at : {30u, 38u, 42u, 46u, 50u})
-        EXPECT_EQ(U32(b, at), 0u) << "offset " << at;
-    EXPECT_EQ(U32(b, 34), 8u);
+        EXPECT_EQ(Le32(b.data() + at), 0u) << "offset " << at;
+    EXPECT_EQ(Le32(b.data() + 34), 8u);
 
     for (int i = 0; i < 256; ++i) {
         const std::size_t at = 54 + 4 * std::size_t(i);
@@ -84,8 +74,8 @@ TEST(SheetBitmapWriter, RowLengthsAndSizesOfSheetFormats)
         const auto file = BuildSheetBitmap({.width = c.width, .height = c.height}, Palette{}, pixels);
         ASSERT_TRUE(file) << c.width;
         const std::uint32_t image = c.rowLength * std::uint32_t(c.height);
-        EXPECT_EQ(U32(*file, 34), image) << c.width;
-        EXPECT_EQ(U32(*file, 2), image + 1078) << c.width;
+        EXPECT_EQ(Le32(file->data() + 34), image) << c.width;
+        EXPECT_EQ(Le32(file->data() + 2), image + 1078) << c.width;
         ASSERT_EQ(file->size(), image + 1078) << c.width;
         for (std::uint32_t y = 0; y < std::uint32_t(c.height); ++y) {
             for (std::uint32_t x = 0; x < c.rowLength; ++x) {

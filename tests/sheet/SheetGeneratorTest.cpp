@@ -10,6 +10,7 @@
 #include "sheet/GlyphRenderer.h"
 #include "PipeSheetCheck.h"
 #include "support/RecordingReporter.h"
+#include "support/LittleEndian.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -71,14 +72,6 @@ FontSheetSettings ReadySettings(const ScratchDir& dir)
     return s;
 }
 
-std::int32_t Le32(const std::string& bytes, std::size_t at)
-{
-    std::uint32_t v = 0;
-    for (int i = 3; i >= 0; --i)
-        v = (v << 8) | std::uint8_t(bytes[at + std::size_t(i)]);
-    return std::int32_t(v);
-}
-
 struct ReadBmp {
     std::int32_t width = 0;
     std::int32_t height = 0;
@@ -97,8 +90,8 @@ ReadBmp ReadSheetFile(const std::string& path)
     ReadBmp bmp;
     if (bytes.size() < 1078)
         return bmp;
-    bmp.width = Le32(bytes, 18);
-    bmp.height = Le32(bytes, 22);
+    bmp.width = std::int32_t(Le32(bytes, 18));
+    bmp.height = std::int32_t(Le32(bytes, 22));
     const std::size_t stride = (std::size_t(bmp.width) + 3) / 4 * 4;
     for (std::int32_t y = 0; y < bmp.height; ++y) {
         const std::size_t row = 1078 + std::size_t(bmp.height - 1 - y) * stride;

@@ -41,4 +41,13 @@ inline void Open(ui::CDialog& dialog)
     ui::TestDriver::ProcessEvents();
 }
 
+// A test of one open dialog of type Dialog, answered by a scripted desktop.
+template <class Dialog>
+class DialogFixture : public testing::Test {
+protected:
+    void SetUp() override { Open(dialog); }
+    TestDesktop desktop;
+    Dialog dialog;
+};
+
 } // namespace uitest

@@ -1,142 +1,41 @@
-// Controls driven by real Qt input: radio groups, up-down controls with buddies, scroll
-// codes of a scroll bar.
+// Controls driven as the user drives them, on every back end: radio groups, up-down
+// controls with buddies, the scroll codes of a scroll bar. Input goes through the test
+// driver and the window is read through the test view.
 
-#include "UiTestSupport.h"
+#include "ControlsTestDialog.h"
+#include "support/DialogTestSupport.h"
 
 #include "ui/CButton.h"
-#include "ui/CDataExchange.h"
-#include "ui/CScrollBar.h"
-#include "ui/CSpinButtonCtrl.h"
-#include "ui/qt/ScrollBarWidget.h"
-#include "ui/qt/UpDownWidget.h"
-#include "ui/qt/QtWindow.h"
-
-#include <QContextMenuEvent>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMouseEvent>
-#include <QRadioButton>
-#include <QStyle>
-#include <QTest>
-#include <QTimer>
-#include <QToolButton>
+#include "ui/TestView.h"
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <vector>
 
 namespace {
 
 using namespace ui;
-
-enum : int {
-    kRadioA = 201, kRadioB = 202, kRadioHidden = 203, kOtherA = 204, kOtherB = 205,
-    kShadow = 210, kShadowSpin = 211, kOutline = 212, kOutlineSpin = 213,
-    kWidth = 214, kWidthSpin = 215, kHorz = 220, kVert = 221,
-};
-
-constexpr ControlTemplate kControls[] = {
-    {kRadioA, ControlKind::RadioButton, "128", 7, 7, 60, 10, WS_GROUP},
-    {kRadioB, ControlKind::RadioButton, "256", 7, 19, 60, 10, 0},
-    {kRadioHidden, ControlKind::RadioButton, "Digits", 7, 31, 60, 10, WS_HIDDEN},
-    {kOtherA, ControlKind::RadioButton, "Left", 80, 7, 40, 10, WS_GROUP},
-    {kOtherB, ControlKind::RadioButton, "Right", 80, 19, 40, 10, 0},
-    {kShadow, ControlKind::Edit, "", 7, 45, 24, 12, WS_BORDER | ES_READONLY | WS_DISABLED | WS_GROUP},
-    {kShadowSpin, ControlKind::UpDown, "", 31, 45, 11, 12, UDS_WRAP},
-    {kOutline, ControlKind::Edit, "", 50, 45, 24, 12, WS_BORDER | ES_READONLY},
-    {kOutlineSpin, ControlKind::UpDown, "", 74, 45, 11, 12, UDS_WRAP},
-    {kWidth, ControlKind::Edit, "", 93, 45, 30, 12, WS_BORDER | WS_TABSTOP},
-    {kWidthSpin, ControlKind::UpDown, "", 123, 45, 11, 12, 0},
-    {kHorz, ControlKind::HScrollBar, "", 7, 70, 150, 11, 0},
-    {kVert, ControlKind::VScrollBar, "", 170, 7, 11, 100, 0},
-};
-constexpr DialogTemplate kTemplate{901, "Controls", 190, 115, "MS Sans Serif", 8,
-                                   WS_CAPTION | WS_SYSMENU, kControls};
-
-// Records its scroll codes; moves to the position of thumb codes when told to.
-class RecordingBar : public CScrollBar {
-public:
-    struct Code {
-        UINT code;
-        UINT pos;
-        bool operator==(const Code&) const = default;
-    };
-    std::vector<Code> codes;
-    bool follow = false;
-
-    void HScroll(UINT code, UINT pos) override { Record(code, pos); }
-    void VScroll(UINT code, UINT pos) override { Record(code, pos); }
-
-private:
-    void Record(UINT code, UINT pos)
-    {
-        codes.push_back({code, pos});
-        if (follow && (code == SB_THUMBTRACK || code == SB_THUMBPOSITION))
-            SetScrollPos(int(pos));
-    }
-};
-
-class ControlsDialog : public CDialog {
-public:
-    ControlsDialog() : CDialog(&kTemplate) {}
-
-    CSpinButtonCtrl m_spinShadow, m_spinOutline, m_spinWidth;
-    RecordingBar m_horz, m_vert;
-    std::vector<int> m_commands;
-    std::vector<int> m_edits;
-
-    void DoDataExchange(CDataExchange* pDX) override
-    {
-        DDX_Control(pDX, kShadowSpin, m_spinShadow);
-        DDX_Control(pDX, kOutlineSpin, m_spinOutline);
-        DDX_Control(pDX, kWidthSpin, m_spinWidth);
-        DDX_Control(pDX, kHorz, m_horz);
-        DDX_Control(pDX, kVert, m_vert);
-    }
-
-    bool OnInitDialog() override
-    {
-        CDialog::OnInitDialog();
-        m_spinShadow.SetBuddy(GetDlgItem(kShadow));
-        m_spinShadow.SetRangePacked(0x1000F);
-        m_spinOutline.SetBuddy(GetDlgItem(kOutline));
-        m_spinOutline.SetRangePacked(0x10003);
-        m_spinWidth.SetBuddy(GetDlgItem(kWidth));
-        m_spinWidth.SetRangePacked(0x103E8);
-        m_horz.SetScrollRange(0, 1000);
-        m_vert.SetScrollRange(0, 1000);
-        return true;
-    }
-
-    void OnRadioA() { m_commands.push_back(kRadioA); }
-    void OnRadioB() { m_commands.push_back(kRadioB); }
-    void OnShadowChanged() { m_edits.push_back(kShadow); }
-    void OnWidthChanged() { m_edits.push_back(kWidth); }
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(ControlsDialog, CDialog)
-    ON_BN_CLICKED(kRadioA, &ControlsDialog::OnRadioA)
-    ON_BN_CLICKED(kRadioB, &ControlsDialog::OnRadioB)
-    ON_EN_CHANGE(kShadow, &ControlsDialog::OnShadowChanged)
-    ON_EN_CHANGE(kWidth, &ControlsDialog::OnWidthChanged)
-END_MESSAGE_MAP()
+using namespace controlstest;
+using Key = TestDriver::Key;
 
 int Check(const CDialog& d, int id) { return static_cast<CButton*>(d.GetDlgItem(id))->GetCheck(); }
 
 void Click(const CDialog& d, int id)
 {
-    QWidget* w = uitest::Widget(d, id);
-    ASSERT_NE(w, nullptr);
-    QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, QPoint(5, w->height() / 2));
+    ASSERT_TRUE(TestDriver::Click(d, id)) << id;
 }
 
-class ControlsTest : public testing::Test {
+class ControlsTest : public uitest::DialogFixture<ControlsDialog> {
 protected:
-    void SetUp() override { uitest::Open(dialog); }
-    uitest::TestDesktop desktop;
-    ControlsDialog dialog;
+    // A control's rectangle in the dialog's client coordinates.
+    CRect Rect(int id) const
+    {
+        CRect r;
+        dialog.GetDlgItem(id)->GetWindowRect(&r);
+        dialog.ScreenToClient(&r);
+        return r;
+    }
 };
 
 TEST_F(ControlsTest, RadioClickSelectsItselfAndClearsOnlyItsGroup)
@@ -171,17 +70,29 @@ TEST_F(ControlsTest, RadioClickSelectsItselfAndClearsOnlyItsGroup)
 TEST_F(ControlsTest, UpDownSitsAtTheRightEdgeOfItsBuddy)
 {
     for (auto [edit, spin] : {std::pair{kShadow, kShadowSpin}, std::pair{kWidth, kWidthSpin}}) {
-        const QRect buddy = uitest::Widget(dialog, edit)->geometry();
-        const QRect updown = uitest::Widget(dialog, spin)->geometry();
-        EXPECT_EQ(updown.left(), buddy.right() + 1);
-        EXPECT_EQ(updown.top(), buddy.top());
-        EXPECT_EQ(updown.height(), buddy.height());
+        const CRect buddy = Rect(edit);
+        const CRect updown = Rect(spin);
+        // Against the buddy's right edge; Windows' own control takes the last pixels of
+        // the buddy's border into its own.
+        EXPECT_LE(updown.left, buddy.right) << spin;
+        EXPECT_GE(updown.left, buddy.right - 2) << spin;
+        EXPECT_EQ(updown.top, buddy.top) << spin;
+        EXPECT_EQ(updown.Height(), buddy.Height()) << spin;
     }
+    EXPECT_EQ(dialog.m_spinShadow.GetBuddy(), dialog.GetDlgItem(kShadow));
     int lower = 0, upper = 0;
     dialog.m_spinWidth.GetRange(lower, upper);
     EXPECT_EQ(lower, 1);
     EXPECT_EQ(upper, 1000);
     EXPECT_EQ(CSpinButtonCtrl::PackRange(1, 15), 0x1000Fu);
+}
+
+TEST_F(ControlsTest, UpDownReadsAndWritesItsBuddy)
+{
+    dialog.m_spinWidth.SetPos(7);
+    EXPECT_EQ(dialog.GetDlgItem(kWidth)->GetWindowText(), "7");
+    dialog.GetDlgItem(kWidth)->SetWindowText("15");
+    EXPECT_EQ(dialog.m_spinWidth.GetPos(), 15);
 }
 
 struct StepCase {
@@ -208,14 +119,13 @@ TEST_F(ControlsTest, UpDownStepsWrapsAndStops)
     for (const StepCase& c : cases) {
         CWnd* edit = dialog.GetDlgItem(c.edit);
         edit->SetWindowText(c.start);
-        auto* updown = dynamic_cast<UpDownWidget*>(uitest::Widget(dialog, spinOf.at(c.edit)));
-        ASSERT_NE(updown, nullptr);
         if (c.byKey) {
             // A read-only buddy still steps by key.
-            QTest::keyClick(ui::WidgetOf(edit), c.up ? Qt::Key_Up : Qt::Key_Down);
+            edit->SetFocus();
+            TestDriver::ProcessEvents();
+            TestDriver::PressKeyInFocus(dialog, c.up ? Key::Up : Key::Down);
         } else {
-            QToolButton* arrow = c.up ? updown->UpButton() : updown->DownButton();
-            QTest::mouseClick(arrow, Qt::LeftButton);
+            ASSERT_TRUE(TestDriver::ClickSpin(dialog, spinOf.at(c.edit), c.up));
         }
         EXPECT_EQ(edit->GetWindowText(), c.expected)
             << "edit " << c.edit << " from " << c.start << (c.up ? " up" : " down")
@@ -229,142 +139,83 @@ TEST_F(ControlsTest, UpDownWriteNotifiesTheDialogOnlyWhenTheValueChanges)
     dialog.GetDlgItem(kShadow)->SetWindowText("15");
     dialog.m_edits.clear();
 
-    auto* width = dynamic_cast<UpDownWidget*>(uitest::Widget(dialog, kWidthSpin));
-    auto* shadow = dynamic_cast<UpDownWidget*>(uitest::Widget(dialog, kShadowSpin));
-    QTest::mouseClick(width->UpButton(), Qt::LeftButton);   // stops: nothing written
-    QTest::mouseClick(shadow->UpButton(), Qt::LeftButton);  // wraps to 1, buddy disabled
+    TestDriver::ClickSpin(dialog, kWidthSpin, true);   // stops: nothing written
+    TestDriver::ClickSpin(dialog, kShadowSpin, true);  // wraps to 1, buddy disabled
     EXPECT_EQ(dialog.m_edits, std::vector<int>{kShadow});
     EXPECT_EQ(dialog.GetDlgItem(kShadow)->GetWindowText(), "1");
     EXPECT_EQ(dialog.m_spinShadow.GetPos(), 1);
 }
 
-using uitest::CentreOf;
-
 using Code = RecordingBar::Code;
 
 TEST_F(ControlsTest, ScrollBarActionsReachTheBarAsScrollCodes)
 {
-    auto* bar = dynamic_cast<ScrollBarWidget*>(uitest::Widget(dialog, kHorz));
-    ASSERT_NE(bar, nullptr);
     dialog.m_horz.SetScrollPos(500);
-
-    QTest::mouseClick(bar, Qt::LeftButton, {}, CentreOf(bar, QStyle::SC_ScrollBarAddLine));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, CentreOf(bar, QStyle::SC_ScrollBarSubLine));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, CentreOf(bar, QStyle::SC_ScrollBarAddPage));
-    QTest::mouseClick(bar, Qt::LeftButton, {}, CentreOf(bar, QStyle::SC_ScrollBarSubPage));
-    QTest::keyClick(bar, Qt::Key_Home);
-    QTest::keyClick(bar, Qt::Key_End);
-    QTest::keyClick(bar, Qt::Key_Right);
-    QTest::keyClick(bar, Qt::Key_Left);
-    EXPECT_EQ(dialog.m_horz.codes,
-              (std::vector<Code>{{SB_LINEDOWN, 501}, {SB_ENDSCROLL, 0}, {SB_LINEUP, 499},
-                                 {SB_ENDSCROLL, 0}, {SB_PAGEDOWN, 510}, {SB_ENDSCROLL, 0},
-                                 {SB_PAGEUP, 490}, {SB_ENDSCROLL, 0}, {SB_TOP, 0},
-                                 {SB_ENDSCROLL, 0}, {SB_BOTTOM, 1000}, {SB_ENDSCROLL, 0},
-                                 {SB_LINEDOWN, 501}, {SB_ENDSCROLL, 0}, {SB_LINEUP, 499},
-                                 {SB_ENDSCROLL, 0}}));
+    CRect client;
+    dialog.m_horz.GetClientRect(&client);
+    // The arrows are squares at the ends; the pages lie between them and the thumb, which
+    // sits in the middle at 500 of 0-1000.
+    const int w = client.Width();
+    const int h = client.Height();
+    for (const CPoint at : {CPoint{w - h / 2, h / 2}, CPoint{h / 2, h / 2}, CPoint{w * 7 / 8, h / 2},
+                            CPoint{w / 8, h / 2}})
+        TestDriver::ClickAt(dialog.m_horz, at);
+    // The position comes with the thumb's codes only.
+    std::vector<UINT> codes;
+    for (const Code& c : dialog.m_horz.codes)
+        codes.push_back(c.code);
+    EXPECT_EQ(codes, (std::vector<UINT>{SB_LINEDOWN, SB_ENDSCROLL, SB_LINEUP, SB_ENDSCROLL,
+                                        SB_PAGEDOWN, SB_ENDSCROLL, SB_PAGEUP, SB_ENDSCROLL}));
     // The handler set nothing, so the bar stayed where it was.
     EXPECT_EQ(dialog.m_horz.GetScrollPos(), 500);
     // The other bar heard nothing.
     EXPECT_TRUE(dialog.m_vert.codes.empty());
 }
 
-void Drag(QScrollBar* bar, QPoint from, QPoint to)
-{
-    QTest::mousePress(bar, Qt::LeftButton, {}, from);
-    QMouseEvent move(QEvent::MouseMove, QPointF(to), bar->mapToGlobal(QPointF(to)), Qt::NoButton,
-                     Qt::LeftButton, Qt::NoModifier);
-    QApplication::sendEvent(bar, &move);
-    QTest::mouseRelease(bar, Qt::LeftButton, {}, to);
-}
-
 TEST_F(ControlsTest, DraggingTheThumbTracksThenSetsThePosition)
 {
-    auto* bar = dynamic_cast<ScrollBarWidget*>(uitest::Widget(dialog, kVert));
-    ASSERT_NE(bar, nullptr);
-    const QPoint thumb = CentreOf(bar, QStyle::SC_ScrollBarSlider);
+    const CPoint thumb = TestView::ThumbCentre(dialog.m_vert);
 
     // A handler that follows the thumb: tracking codes while dragging, then the release.
     dialog.m_vert.follow = true;
-    Drag(bar, thumb, thumb + QPoint(0, 30));
+    TestDriver::DragFromTo(dialog.m_vert, thumb, CPoint{thumb.x, thumb.y + 30});
     const auto& codes = dialog.m_vert.codes;
-    ASSERT_EQ(codes.size(), 3u);
+    ASSERT_GE(codes.size(), 3u);
     EXPECT_EQ(codes[0].code, SB_THUMBTRACK);
-    EXPECT_GT(codes[0].pos, 0u);
-    EXPECT_EQ(codes[1], (Code{SB_THUMBPOSITION, codes[0].pos}));
-    EXPECT_EQ(codes[2].code, SB_ENDSCROLL);
-    EXPECT_EQ(dialog.m_vert.GetScrollPos(), int(codes[0].pos));
+    const Code& last = codes[codes.size() - 3];
+    EXPECT_EQ(last.code, SB_THUMBTRACK);
+    EXPECT_GT(last.pos, 0u);
+    EXPECT_EQ(codes[codes.size() - 2], (Code{SB_THUMBPOSITION, last.pos}));
+    EXPECT_EQ(codes.back().code, SB_ENDSCROLL);
+    EXPECT_EQ(dialog.m_vert.GetScrollPos(), int(last.pos));
 
     // A handler that ignores the codes leaves the thumb where it was.
     dialog.m_vert.follow = false;
     dialog.m_vert.codes.clear();
     const int before = dialog.m_vert.GetScrollPos();
-    const QPoint thumb2 = CentreOf(bar, QStyle::SC_ScrollBarSlider);
-    Drag(bar, thumb2, thumb2 + QPoint(0, 20));
+    const CPoint thumb2 = TestView::ThumbCentre(dialog.m_vert);
+    TestDriver::DragFromTo(dialog.m_vert, thumb2, CPoint{thumb2.x, thumb2.y + 20});
     EXPECT_EQ(dialog.m_vert.GetScrollPos(), before);
+    ASSERT_FALSE(dialog.m_vert.codes.empty());
     EXPECT_EQ(dialog.m_vert.codes.front().code, SB_THUMBTRACK);
     EXPECT_TRUE(dialog.m_horz.codes.empty());
 }
 
-// Opens the bar's context menu at point and chooses its entry "Scroll here".
-void ScrollHere(QScrollBar* bar, QPoint point)
+TEST_F(ControlsTest, ANewRangeThatCutsThePositionOffMovesTheBarWithoutACode)
 {
-    bool chosen = false;
-    QTimer::singleShot(0, [&] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        for (QAction* action : menu->actions()) {
-            if (action->text() == QStringLiteral("Scroll here")) {
-                menu->setActiveAction(action);
-                chosen = true;
-                QTest::keyClick(menu, Qt::Key_Return);
-                return;
-            }
-        }
-        menu->close();
-    });
-    QContextMenuEvent event(QContextMenuEvent::Mouse, point, bar->mapToGlobal(point));
-    QApplication::sendEvent(bar, &event);
-    ASSERT_TRUE(chosen);
-}
-
-TEST_F(ControlsTest, ScrollHereReachesTheBarAsAThumbPosition)
-{
-    auto* bar = dynamic_cast<ScrollBarWidget*>(uitest::Widget(dialog, kHorz));
-    ASSERT_NE(bar, nullptr);
     dialog.m_horz.SetScrollPos(100);
-    const QPoint farRight(bar->width() * 3 / 4, bar->height() / 2);
-
-    // The handler hears the jump; one that ignores it keeps the bar where it was.
-    ScrollHere(bar, farRight);
-    const auto& codes = dialog.m_horz.codes;
-    ASSERT_EQ(codes.size(), 2u);
-    EXPECT_EQ(codes[0].code, SB_THUMBPOSITION);
-    EXPECT_GT(codes[0].pos, 500u);
-    EXPECT_EQ(codes[1], (Code{SB_ENDSCROLL, 0}));
-    EXPECT_EQ(dialog.m_horz.GetScrollPos(), 100);
-
-    // One that follows moves it there.
-    dialog.m_horz.follow = true;
-    dialog.m_horz.codes.clear();
-    ScrollHere(bar, farRight);
-    ASSERT_FALSE(codes.empty());
-    EXPECT_EQ(dialog.m_horz.GetScrollPos(), int(codes[0].pos));
-
-    // A new range that cuts the position off moves the bar without any code.
-    dialog.m_horz.codes.clear();
     dialog.m_horz.SetScrollRange(0, 50);
     EXPECT_EQ(dialog.m_horz.GetScrollPos(), 50);
-    EXPECT_TRUE(codes.empty());
+    EXPECT_TRUE(dialog.m_horz.codes.empty());
 }
 
 TEST_F(ControlsTest, DisabledScrollBarTakesNoInput)
 {
-    auto* bar = dynamic_cast<ScrollBarWidget*>(uitest::Widget(dialog, kHorz));
     dialog.m_horz.EnableScrollBar(ESB_DISABLE_BOTH);
     EXPECT_FALSE(dialog.m_horz.IsWindowEnabled());
-    QTest::mouseClick(bar, Qt::LeftButton, {}, CentreOf(bar, QStyle::SC_ScrollBarAddLine));
+    CRect client;
+    dialog.m_horz.GetClientRect(&client);
+    TestDriver::ClickAt(dialog.m_horz, CPoint{client.Width() - client.Height() / 2, client.Height() / 2});
     EXPECT_TRUE(dialog.m_horz.codes.empty());
 }
 

@@ -2,15 +2,14 @@
 // (message, focus and selection, the exchange stopped there) and notifications dropped
 // while an exchange runs.
 
-#include "UiTestSupport.h"
+#include "support/DialogTestSupport.h"
 
+#include "gdi/CodePage.h"
+#include "ui/AppTitle.h"
 #include "ui/CButton.h"
 #include "ui/CDataExchange.h"
 #include "ui/CEdit.h"
-#include "ui/qt/QtWindow.h"
-#include "gdi/CodePage.h"
-
-#include <QLineEdit>
+#include "ui/TestView.h"
 
 #include <gtest/gtest.h>
 
@@ -204,10 +203,9 @@ TEST(DataExchange, FailingFieldShowsTheMessageSelectsTheFieldAndStopsThere)
     EXPECT_EQ(request.messageBox.buttons, Desktop::Buttons::Ok);
     EXPECT_EQ(request.messageBox.icon, Desktop::Icon::Warning);
 
-    auto* width = qobject_cast<QLineEdit*>(uitest::Widget(dialog, kWidth));
-    ASSERT_NE(width, nullptr);
-    EXPECT_EQ(ui::DialogWidgetOf(dialog)->focusWidget(), width);
-    EXPECT_EQ(width->selectedText(), QStringLiteral("12a"));
+    const CWnd* width = dialog.GetDlgItem(kWidth);
+    EXPECT_TRUE(TestView::HasFocus(*width));
+    EXPECT_EQ(TestView::SelectedText(*width), "12a");
 }
 
 TEST(DataExchange, EveryTextChangeOfAFailingFieldAsksAgain)

@@ -6,6 +6,7 @@
 
 #include "support/GdiPrinters.h"
 #include "support/ScriptedDesktop.h"
+#include "support/TestDialog.h"
 
 #include "ui/CButton.h"
 #include "ui/CDataExchange.h"
@@ -30,49 +31,12 @@ namespace {
 using ui::TestDriver;
 using ui::TestView;
 
-enum : int { kName = 401, kShadow = 402, kSize = 403, kSizeSpin = 404, kGo = 405 };
-
-constexpr ui::ControlTemplate kControls[] = {
-    {kName, ui::ControlKind::Edit, "", 7, 7, 80, 12, ui::WS_TABSTOP | ui::WS_BORDER},
-    {kShadow, ui::ControlKind::CheckBox, "Shadow?", 7, 22, 60, 10, ui::WS_TABSTOP},
-    {kSize, ui::ControlKind::Edit, "", 90, 7, 30, 12, ui::WS_TABSTOP | ui::WS_BORDER | ui::WS_GROUP},
-    {kSizeSpin, ui::ControlKind::UpDown, "", 120, 7, 10, 12, 0},
-    {kGo, ui::ControlKind::PushButton, "Go", 90, 30, 50, 14, ui::WS_TABSTOP | ui::BS_DEFPUSHBUTTON},
-};
-constexpr ui::DialogTemplate kTemplate{951, "Driven", 150, 50, "MS Sans Serif", 8,
-                                       ui::DS_MODALFRAME | ui::WS_CAPTION | ui::WS_SYSMENU,
-                                       kControls};
-
-class DrivenDialog : public ui::CDialog {
-public:
-    DrivenDialog() : CDialog(&kTemplate, nullptr) {}
-
-    ui::CSpinButtonCtrl m_spin;
-    int m_go = 0;
-    int m_shadowClicks = 0;
-
-    void DoDataExchange(ui::CDataExchange* pDX) override
-    {
-        CDialog::DoDataExchange(pDX);
-        DDX_Control(pDX, kSizeSpin, m_spin);
-    }
-    bool OnInitDialog() override
-    {
-        CDialog::OnInitDialog();
-        m_spin.SetBuddy(GetDlgItem(kSize));
-        m_spin.SetRange(1, 20);
-        return true;
-    }
-    void OnGo() { ++m_go; }
-    void OnShadow() { ++m_shadowClicks; }
-
-    DECLARE_MESSAGE_MAP()
-};
-
-BEGIN_MESSAGE_MAP(DrivenDialog, ui::CDialog)
-    ON_BN_CLICKED(kGo, &DrivenDialog::OnGo)
-    ON_BN_CLICKED(kShadow, &DrivenDialog::OnShadow)
-END_MESSAGE_MAP()
+using uitest::TestDialog;
+constexpr int kName = TestDialog::kName;
+constexpr int kShadow = TestDialog::kShadow;
+constexpr int kSize = TestDialog::kSize;
+constexpr int kSizeSpin = TestDialog::kSizeSpin;
+constexpr int kGo = TestDialog::kGo;
 
 class TestDriverTest : public testing::Test {
 protected:
@@ -84,7 +48,7 @@ protected:
     }
 
     ui::ScriptedDesktop desktop{[](const std::string& m) { ADD_FAILURE() << m; }};
-    DrivenDialog dialog;
+    TestDialog dialog;
 };
 
 TEST_F(TestDriverTest, ClicksTypingAndTheUpDownsArrowsActAsTheUsersDo)

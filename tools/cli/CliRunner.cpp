@@ -13,6 +13,7 @@
 #include "gdi/FontMatcher.h"
 
 #include "settings/SettingsFile.h"
+#include "settings/StartUp.h"
 #include "sheet/ClippedCharacters.h"
 #include "sheet/DefaultFileNames.h"
 #include "sheet/FontChoice.h"
@@ -360,7 +361,16 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
     // Start as the program does.
     const std::string settingsFile =
         options.settingsFile ? *options.settingsFile : std::string(kSettingsFileName);
-    const StartUpResult startUp = LoadSettingsAtStartUp(settingsFile, settings, reporter);
+    StartUpSteps steps;
+    // With --font and no font in the file, the dialog's own font would be replaced at
+    // once: finding it would be start-up time for nothing.
+    steps.dialogFontWhenNone = options.faces.empty();
+    // A font option measures the font it chooses; measuring the first one too would
+    // change nothing that is kept.
+    steps.measureFont = !options.ChoosesFont();
+    bool fontFromFile = false;
+    steps.settingsLoaded = [&](const StartUpResult&) { fontFromFile = settings.m_pLogFont != nullptr; };
+    const StartUpResult startUp = StartFromSettingsFile(settingsFile, settings, reporter, steps);
     if (startUp.settingsFailure && options.settingsFile) {
         // Defaults in place of a file the user named would be a run on settings nobody chose.
         err << "letterkiln-cli: cannot read the settings file " << Printable(settingsFile) << ": "
@@ -371,18 +381,8 @@ int RunCli(const CliOptions& options, std::ostream& out, std::ostream& err)
         PrintReason(err, startUp.failedPaletteFile, *startUp.paletteFailure);
     // A face of the file that no font has is drawn as another; a font option that keeps
     // the face says so itself.
-    const bool fontFromFile = settings.m_pLogFont != nullptr;
-    // With --font and no font in the file, the dialog's own font would be replaced at
-    // once: finding it would be start-up time for nothing.
-    if (settings.m_pLogFont || options.faces.empty())
-        TakeStartUpFont(settings);
     if (fontFromFile && !options.ChoosesFont())
         NoteMissingFace(*settings.m_pLogFont, settings.m_strFaceName, err);
-    // A font option measures the font it chooses; measuring the first one too would
-    // change nothing that is kept.
-    if (!options.ChoosesFont())
-        UpdateFontMetrics(settings, startUp.fontWidth == -1 ? CellWidthRule::Widest : CellWidthRule::Keep);
-    UpdateDefaultFileNames(settings, SizeFieldText(settings), CurrentWorkingDirectory());
 
     // Then the options, in the order a user would take the dialog's steps: the font, the
     // palette, the colours, the rest. Each further font is chosen as a user would choose

@@ -139,6 +139,13 @@ CRect TestView::FrameRect(const CWnd& window)
     return CRect(frame.left(), frame.top(), frame.left() + frame.width(), frame.top() + frame.height());
 }
 
+CWnd* TestView::OwnerWindow(const CWnd& window)
+{
+    QWidget* widget = WidgetOf(window);
+    QWidget* owner = widget ? widget->window()->parentWidget() : nullptr;
+    return owner ? CWnd::FromHandle(ToHandle(owner->window())) : nullptr;
+}
+
 CPoint TestView::ThumbCentre(const CWnd& wnd)
 {
     auto* bar = qobject_cast<QScrollBar*>(WidgetOf(wnd));

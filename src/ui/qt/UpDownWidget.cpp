@@ -1,5 +1,7 @@
 #include "ui/qt/UpDownWidget.h"
 
+#include "ui/UpDownStep.h"
+
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
@@ -71,23 +73,9 @@ int UpDownWidget::Position()
     return m_position;
 }
 
-int UpDownWidget::Step(int position, bool up, int lower, int upper, bool wrap)
-{
-    const int lo = std::min(lower, upper);
-    const int hi = std::max(lower, upper);
-    const bool increase = up == (upper >= lower);
-    const long long current = std::clamp(position, lo, hi);
-    const long long next = current + (increase ? 1 : -1);
-    if (next > hi)
-        return wrap ? lo : hi;
-    if (next < lo)
-        return wrap ? hi : lo;
-    return int(next);
-}
-
 void UpDownWidget::StepOnce(bool up)
 {
-    const int next = Step(Position(), up, m_lower, m_upper, m_wrap);
+    const int next = UpDownStep(Position(), UpDownDelta(up, m_lower, m_upper), m_lower, m_upper, m_wrap);
     m_position = next;
     if (!m_buddy)
         return;

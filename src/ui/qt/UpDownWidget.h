@@ -29,9 +29,6 @@ public:
     int Position();
     bool Wraps() const { return m_wrap; }
 
-    // One step towards upper (up) or lower: clamped or wrapped at the ends.
-    static int Step(int position, bool up, int lower, int upper, bool wrap);
-
     // One step as a click on an arrow does.
     void StepOnce(bool up);
 

@@ -12,7 +12,7 @@ void CDialog::EndDialog(int result)
     m_ended = true;
     if (!GetSafeHwnd())
         return;
-    if (m_systemModal)
+    if (DialogWindow::RunsSystemModal(*this))
         ::EndDialog(GetSafeHwnd(), result);
     else
         ::ShowWindow(GetSafeHwnd(), SW_HIDE);
@@ -51,7 +51,7 @@ void CDialog::DestroyWindow()
     HWND window = GetSafeHwnd();
     Detach();
     // A window of the dialog manager's modal loop is destroyed by the loop itself.
-    if (window && !m_systemModal && IsWindow(window))
+    if (window && !DialogWindow::RunsSystemModal(*this) && IsWindow(window))
         ::DestroyWindow(window);
 }
 

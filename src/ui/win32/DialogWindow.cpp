@@ -11,8 +11,10 @@
 #include "ui/win32/WideText.h"
 #include "ui/win32/Win32Api.h"
 
+#include <algorithm>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -184,7 +186,13 @@ LRESULT CALLBACK PaintedStaticProc(HWND window, UINT message, WPARAM wParam, LPA
             msg.param = UINT(wParam);
             msg.x = short(LOWORD(lParam));
             msg.y = short(HIWORD(lParam));
-            wnd->DeliverMessage(msg);
+            // The control hears what happens over its client area only, as on every back
+            // end: a release that a capture brings from elsewhere is not its own.
+            RECT client{};
+            GetClientRect(window, &client);
+            if (msg.x >= client.left && msg.x < client.right && msg.y >= client.top &&
+                msg.y < client.bottom)
+                wnd->DeliverMessage(msg);
             return 0;
         }
         break;
@@ -193,9 +201,32 @@ LRESULT CALLBACK PaintedStaticProc(HWND window, UINT message, WPARAM wParam, LPA
     return DefWindowProcW(window, message, wParam, lParam);
 }
 
+// The dialogs that the dialog manager's own modal loop runs, the innermost last.
+std::vector<const CDialog*>& SystemModalRuns()
+{
+    static std::vector<const CDialog*> runs;
+    return runs;
+}
+
 } // namespace
 
-void DialogWindow::AttachWindow(CDialog& dialog, HWND window)
+// What the dialog manager's side of a dialog does with the dialog object.
+struct CDialog::BackEnd {
+    // Attaches the window the dialog manager made, with its controls in template order.
+    static void AttachWindow(CDialog& dialog, HWND window);
+    // A click on the button control of the dialog: a check box goes from any state but
+    // checked to checked, a radio selects itself in its group.
+    static void ButtonClicked(CDialog& dialog, HWND control);
+    static int RunModal(CDialog& dialog, const DLGTEMPLATE* tmpl, HWND owner);
+};
+
+bool DialogWindow::RunsSystemModal(const CDialog& dialog)
+{
+    const std::vector<const CDialog*>& runs = SystemModalRuns();
+    return std::find(runs.begin(), runs.end(), &dialog) != runs.end();
+}
+
+void CDialog::BackEnd::AttachWindow(CDialog& dialog, HWND window)
 {
     dialog.Attach(window, dialog.m_template->id, dialog.m_parent);
     // The controls are the dialog's children in creation order, which is template order.
@@ -228,12 +259,29 @@ void DialogWindow::AppendSystemMenu(CDialog& dialog)
     HMENU menu = ::GetSystemMenu(dialog.GetSafeHwnd(), FALSE);
     if (!menu)
         return;
-    for (const CMenu::Item& item : dialog.m_systemMenu.Items()) {
+    for (const CMenu::Item& item : dialog.GetSystemMenu(false)->Items()) {
         if (item.flags & MF_SEPARATOR)
             AppendMenuW(menu, MF_SEPARATOR, 0, nullptr);
         else
             AppendMenuW(menu, MF_STRING | (item.flags & MF_GRAYED), item.id,
                         Widen(item.text).c_str());
+    }
+}
+
+void CDialog::BackEnd::ButtonClicked(CDialog& dialog, HWND control)
+{
+    if (dialog.InDataExchange())
+        return;
+    for (std::size_t i = 0; i < dialog.m_sites.size(); ++i) {
+        const ControlSite& site = dialog.m_sites[i];
+        if (site.window != control)
+            continue;
+        if (site.kind == ControlKind::CheckBox) {
+            const LRESULT state = SendMessageW(control, BM_GETCHECK, 0, 0);
+            SendMessageW(control, BM_SETCHECK, state == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
+        } else if (site.kind == ControlKind::RadioButton) {
+            dialog.SelectRadioInGroup(i);
+        }
     }
 }
 
@@ -243,8 +291,8 @@ INT_PTR CALLBACK DialogWindow::Proc(HWND window, UINT message, WPARAM wParam, LP
     if (message == WM_INITDIALOG) {
         auto* dialog = reinterpret_cast<CDialog*>(lParam);
         SetWindowLongPtrW(window, DWLP_USER, lParam);
-        AttachWindow(*dialog, window);
-        if (!dialog->m_systemModal)
+        CDialog::BackEnd::AttachWindow(*dialog, window);
+        if (!RunsSystemModal(*dialog))
             return FALSE;  // the caller runs OnInitDialog and shows the window
         const bool focusFirst = dialog->OnInitDialog();
         AppendSystemMenu(*dialog);
@@ -263,17 +311,7 @@ INT_PTR CALLBACK DialogWindow::Proc(HWND window, UINT message, WPARAM wParam, LP
             return TRUE;
         }
         if (control && code == BN_CLICKED) {
-            for (std::size_t i = 0; i < dialog->m_sites.size(); ++i) {
-                const CDialog::ControlSite& site = dialog->m_sites[i];
-                if (site.window != control || dialog->InDataExchange())
-                    continue;
-                if (site.kind == ControlKind::CheckBox) {
-                    const LRESULT state = SendMessageW(control, BM_GETCHECK, 0, 0);
-                    SendMessageW(control, BM_SETCHECK, state == BST_CHECKED ? BST_UNCHECKED : BST_CHECKED, 0);
-                } else if (site.kind == ControlKind::RadioButton) {
-                    dialog->SelectRadioInGroup(i);
-                }
-            }
+            CDialog::BackEnd::ButtonClicked(*dialog, control);
             dialog->NotifyCommand(id);
             return TRUE;
         }
@@ -429,17 +467,23 @@ HWND OwnerWindow(const CDialog& dialog)
 
 int DialogWindow::RunModal(CDialog& dialog)
 {
-    if (!dialog.m_template)
+    const DialogTemplate* tmpl = dialog.GetTemplate();
+    if (!tmpl)
         return -1;
     PaintedStaticClass();
-    const std::vector<std::uint32_t> bytes = BuildTemplate(*dialog.m_template);
+    const std::vector<std::uint32_t> bytes = BuildTemplate(*tmpl);
+    return CDialog::BackEnd::RunModal(dialog, reinterpret_cast<const DLGTEMPLATE*>(bytes.data()),
+                                      OwnerWindow(dialog));
+}
+
+int CDialog::BackEnd::RunModal(CDialog& dialog, const DLGTEMPLATE* tmpl, HWND owner)
+{
     dialog.m_ended = false;
     dialog.m_result = -1;
-    dialog.m_systemModal = true;
-    const INT_PTR result = DialogBoxIndirectParamW(
-        GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(bytes.data()),
-        OwnerWindow(dialog), DialogWindow::Proc, reinterpret_cast<LPARAM>(&dialog));
-    dialog.m_systemModal = false;
+    SystemModalRuns().push_back(&dialog);
+    const INT_PTR result = DialogBoxIndirectParamW(GetModuleHandleW(nullptr), tmpl, owner,
+                                                   DialogWindow::Proc, reinterpret_cast<LPARAM>(&dialog));
+    SystemModalRuns().pop_back();
     if (result == -1)
         return -1;
     return dialog.m_result;
@@ -448,7 +492,7 @@ int DialogWindow::RunModal(CDialog& dialog)
 bool DialogWindow::Create(CDialog& dialog)
 {
     PaintedStaticClass();
-    const std::vector<std::uint32_t> bytes = BuildTemplate(*dialog.m_template);
+    const std::vector<std::uint32_t> bytes = BuildTemplate(*dialog.GetTemplate());
     HWND window = CreateDialogIndirectParamW(
         GetModuleHandleW(nullptr), reinterpret_cast<const DLGTEMPLATE*>(bytes.data()),
         OwnerWindow(dialog), DialogWindow::Proc, reinterpret_cast<LPARAM>(&dialog));

@@ -29,8 +29,11 @@ public:
     // Adds the items appended to the dialog's system menu to the window's system menu.
     static void AppendSystemMenu(CDialog& dialog);
 
-private:
-    static void AttachWindow(CDialog& dialog, HWND window);
+    // True while the dialog manager's own modal loop runs the dialog (RunModal), which
+    // ends it and destroys its window itself.
+    static bool RunsSystemModal(const CDialog& dialog);
+
+    // The dialog procedure of every dialog's window.
     static INT_PTR CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 };
 

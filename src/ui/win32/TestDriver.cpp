@@ -31,6 +31,16 @@ LPARAM At(POINT point)
 
 void ClickWindow(HWND window, POINT at)
 {
+    // The system gives a disabled window no mouse input.
+    if (!IsWindowEnabled(window))
+        return;
+    if (IsClass(window, L"ScrollBar")) {
+        // A native scroll bar takes the press into a tracking loop of its own, which reads
+        // the release from the message queue: the release is queued first.
+        PostMessageW(window, WM_LBUTTONUP, 0, At(at));
+        SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, At(at));
+        return;
+    }
     SendMessageW(window, WM_LBUTTONDOWN, MK_LBUTTON, At(at));
     SendMessageW(window, WM_LBUTTONUP, 0, At(at));
 }
@@ -171,7 +181,7 @@ void TestDriver::ClickAt(const CWnd& wnd, CPoint client)
 void TestDriver::DoubleClickAt(const CWnd& wnd, CPoint client)
 {
     HWND window = wnd.GetSafeHwnd();
-    if (!window)
+    if (!window || !IsWindowEnabled(window))
         return;
     const POINT at = ClientPoint(client);
     ClickWindow(window, at);

@@ -282,6 +282,14 @@ std::vector<TestView::Control> TestView::Controls(const CWnd& dialog)
     return controls;
 }
 
+CWnd* TestView::OwnerWindow(const CWnd& window)
+{
+    HWND handle = window.GetSafeHwnd();
+    HWND root = handle ? GetAncestor(handle, GA_ROOT) : nullptr;
+    HWND owner = root ? GetWindow(root, GW_OWNER) : nullptr;
+    return owner ? CWnd::FromHandle(owner) : nullptr;
+}
+
 CRect TestView::FrameRect(const CWnd& window)
 {
     HWND handle = window.GetSafeHwnd();

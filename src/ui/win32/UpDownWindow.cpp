@@ -1,6 +1,6 @@
 #include "ui/win32/UpDownWindow.h"
 
-#include <algorithm>
+#include "ui/UpDownStep.h"
 
 namespace ui {
 
@@ -29,7 +29,7 @@ LRESULT CALLBACK UpDownWindow::Proc(HWND window, UINT message, WPARAM wParam, LP
             const bool up = (GetWindowLongW(window, GWL_STYLE) & UDS_HORZ)
                                 ? x >= (client.left + client.right) / 2
                                 : y < (client.top + client.bottom) / 2;
-            Step(window, up ? 1 : -1);
+            Step(window, up);
             return 0;
         }
     }
@@ -38,14 +38,11 @@ LRESULT CALLBACK UpDownWindow::Proc(HWND window, UINT message, WPARAM wParam, LP
     return DefSubclassProc(window, message, wParam, lParam);
 }
 
-void UpDownWindow::Step(HWND window, int delta)
+void UpDownWindow::Step(HWND window, bool up)
 {
     int lower = 0;
     int upper = 0;
     SendMessageW(window, UDM_GETRANGE32, reinterpret_cast<WPARAM>(&lower), reinterpret_cast<LPARAM>(&upper));
-    // A reversed range counts down on the up arrow.
-    if (lower > upper)
-        delta = -delta;
     // Reads the number the buddy shows, as the control's own click does.
     const int pos = static_cast<int>(SendMessageW(window, UDM_GETPOS32, 0, 0));
 
@@ -55,19 +52,12 @@ void UpDownWindow::Step(HWND window, int delta)
     change.hdr.idFrom = static_cast<UINT_PTR>(GetDlgCtrlID(window));
     change.hdr.code = UDN_DELTAPOS;
     change.iPos = pos;
-    change.iDelta = delta;
+    change.iDelta = UpDownDelta(up, lower, upper);
     if (owner && SendMessageW(owner, WM_NOTIFY, change.hdr.idFrom, reinterpret_cast<LPARAM>(&change)))
         return;  // the owner refused the step
 
-    const int low = std::min(lower, upper);
-    const int high = std::max(lower, upper);
-    long long next = static_cast<long long>(pos) + change.iDelta;
-    if (next < low || next > high) {
-        if (GetWindowLongW(window, GWL_STYLE) & win32::kUdsWrap)
-            next = next > high ? low : high;
-        else
-            next = std::clamp<long long>(next, low, high);
-    }
+    const bool wrap = (GetWindowLongW(window, GWL_STYLE) & win32::kUdsWrap) != 0;
+    const int next = UpDownStep(pos, change.iDelta, lower, upper, wrap);
     SendMessageW(window, UDM_SETPOS32, 0, static_cast<LPARAM>(next));
     if (owner) {
         const UINT scroll = (GetWindowLongW(window, GWL_STYLE) & UDS_HORZ) ? WM_HSCROLL : WM_VSCROLL;

@@ -17,10 +17,10 @@ public:
 private:
     static LRESULT CALLBACK Proc(HWND window, UINT message, WPARAM wParam, LPARAM lParam,
                                  UINT_PTR id, DWORD_PTR data);
-    // One step of delta (+1 up, -1 down) as the control makes it: the owner may refuse it
-    // (UDN_DELTAPOS), the position wraps or stops at the range's ends, the buddy shows it
-    // and the owner hears of it as a scroll.
-    static void Step(HWND window, int delta);
+    // One step of the up (true) or down arrow as the control makes it: the owner may
+    // refuse it or change its delta (UDN_DELTAPOS), the position wraps or stops at the
+    // range's ends (UpDownStep), the buddy shows it and the owner hears of it as a scroll.
+    static void Step(HWND window, bool up);
 };
 
 } // namespace ui

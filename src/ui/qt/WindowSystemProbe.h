@@ -1,12 +1,14 @@
 #pragma once
-// Whether the windowed program can start: Qt aborts with a core dump when it finds no
-// display, or when the one it is pointed at cannot be reached, so the program asks first
-// and says what to do instead.
+// The display check of the Qt back end: Qt aborts with a core dump when it finds no
+// display, or when the one it is pointed at cannot be reached, so the window systems Qt
+// would try are found from its variables and probed before it starts.
 
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
+
+namespace ui {
 
 // True when DISPLAY or WAYLAND_DISPLAY is set and not empty, or QT_QPA_PLATFORM names a
 // platform of its own (offscreen, vnc, ...). Each argument is the variable's value, null
@@ -35,3 +37,5 @@ std::optional<bool> ProbeWindowSystem(WindowSystem system);
 std::optional<std::string> DisplayProblem(const std::string& programName, const char* display,
                                           const char* waylandDisplay, const char* qpaPlatform,
                                           const char* sessionType, const DisplayProbe& probe);
+
+} // namespace ui

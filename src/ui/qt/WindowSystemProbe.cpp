@@ -1,4 +1,6 @@
-#include "app/DisplayCheck.h"
+#include "ui/qt/WindowSystemProbe.h"
+
+#include "ui/DisplayCheck.h"
 
 #include "base/TextUtil.h"
 
@@ -7,7 +9,10 @@
 #include <cstdarg>
 
 #include <algorithm>
+#include <cstdlib>
 #include <string_view>
+
+namespace ui {
 
 namespace {
 
@@ -179,3 +184,12 @@ std::optional<std::string> DisplayProblem(const std::string& programName, const 
     return Printable(programName + ": cannot open the window: " + what + "; ") +
            std::string(kAdvice);
 }
+
+std::optional<std::string> DisplayProblem(const std::string& programName)
+{
+    return DisplayProblem(programName, std::getenv("DISPLAY"), std::getenv("WAYLAND_DISPLAY"),
+                          std::getenv("QT_QPA_PLATFORM"), std::getenv("XDG_SESSION_TYPE"),
+                          ProbeWindowSystem);
+}
+
+} // namespace ui

@@ -1,7 +1,7 @@
 // Whether the program finds a display to open its window on, and which window systems it
 // tries before it lets Qt start.
 
-#include "app/DisplayCheck.h"
+#include "ui/qt/WindowSystemProbe.h"
 
 #include <gtest/gtest.h>
 
@@ -9,6 +9,8 @@
 #include <map>
 
 namespace {
+
+using namespace ui;
 
 TEST(DisplayCheck, AnyDisplayOrAPlatformOfItsOwnWillDo)
 {
