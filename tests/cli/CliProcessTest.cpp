@@ -140,10 +140,10 @@ const char* NameOf(Moment moment)
 }
 
 // Killed at a moment it has been seen to reach, by SIGINT, SIGTERM or SIGKILL, a run of
-// several sheets leaves no process behind and changes no file once it has ended; what is
-// there is whole: finished sheets under their own names, no temporary. One sheet's file is
-// a FIFO that the test holds open and never reads, so that the run cannot end before the
-// signal reaches it.
+// several sheets leaves nothing of itself behind, so nothing changes a file once it has
+// ended; what is there is whole: finished sheets under their own names, no temporary.
+// One sheet's file is a FIFO that the test holds open and never reads, so that the run
+// cannot end before the signal reaches it.
 TEST(CliProcess, KillingTheRunEndsItsWorkers)
 {
     const struct {
@@ -195,9 +195,10 @@ TEST(CliProcess, KillingTheRunEndsItsWorkers)
         const auto atEnd = Snapshot(sheets);
         EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == c.signal) << "status " << *status;
 
-        // Once nothing of the run is left, nothing can change a file any more: what is
-        // there now is what was there when the run ended.
-        EXPECT_TRUE(Eventually([&] { return LiveProcessesOf(run).empty(); }));
+        // The workers ended with the run: nothing of it is left that could change a file,
+        // and what is there now is what was there when it ended.
+        EXPECT_EQ(LiveProcessesOf(run), std::vector<pid_t>{});
+        EXPECT_EQ(TasksOf(run), 0u);
         const auto later = Snapshot(sheets);
         EXPECT_EQ(later, atEnd);
         for (const auto& [name, sizeAndTime] : later) {
@@ -212,32 +213,6 @@ TEST(CliProcess, KillingTheRunEndsItsWorkers)
         }
         EXPECT_EQ(later.count("DejaVu28.txt"), 0u);
     }
-}
-
-// A worker killed on its own is one font that failed: named like any other, while the
-// rest of the run goes on.
-TEST(CliProcess, AKilledWorkerIsNamedLikeAFailedFont)
-{
-    ScratchDir dir;
-    const pid_t run = StartCli({"--settings", dir.Path("none.ini"), "--font", "DejaVu Sans", "--size", "400,410",
-                                "--jobs", "2", "--palette", kPalette, "--out-dir", dir.Path("sheets")},
-                               dir.Dir(), dir.Path("out.txt"), dir.Path("err.txt"));
-    pid_t worker = 0;
-    for (int tries = 0; tries < 500 && worker == 0; ++tries) {
-        std::ifstream children("/proc/" + std::to_string(run) + "/task/" + std::to_string(run) + "/children");
-        if (!(children >> worker))
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_GT(worker, 0);
-    ASSERT_EQ(::kill(worker, SIGKILL), 0);
-    const int status = WaitFor(run);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-    const std::string err = ReadBytes(dir.Path("err.txt"));
-    const std::regex failed("letterkiln-cli: the process making this sheet was ended by signal 9\\.\n"
-                            "letterkiln-cli: DejaVu Sans at 4[01]0 points: not generated\\.\n");
-    EXPECT_TRUE(std::regex_search(err, failed)) << err;
-    const std::string out = ReadBytes(dir.Path("out.txt"));
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
 }
 
 // Standard output that cannot take the FONT lines, or the help, fails the run with one

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -27,6 +28,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -115,6 +117,18 @@ std::vector<std::string> EntriesOf(const std::string& dir)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// fork(), with the signals that end a process acting in the child as they do by default,
+// whatever this process was started with (a background job ignores SIGINT, nohup SIGHUP).
+pid_t ForkWithDefaultSignals()
+{
+    const pid_t child = ::fork();
+    if (child == 0) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            ::signal(signal, SIG_DFL);
+    }
+    return child;
 }
 
 // Fills the file system of dir until not one more byte fits.
@@ -241,7 +255,7 @@ TEST_P(WriterFault, AKillDuringTheWriteLeavesNoTemporary)
                 WriteBytes(target, kEarlier);
                 int ready[2];
                 ASSERT_EQ(::pipe(ready), 0);
-                const pid_t child = ::fork();
+                const pid_t child = ForkWithDefaultSignals();
                 ASSERT_GE(child, 0);
                 if (child == 0) {
                     ::close(ready[0]);
@@ -266,6 +280,70 @@ TEST_P(WriterFault, AKillDuringTheWriteLeavesNoTemporary)
                 ASSERT_TRUE(WIFSIGNALED(status)) << "the child was not writing any more";
                 EXPECT_EQ(WTERMSIG(status), signal);
             }
+        }
+    }
+}
+
+// Threads that replace their files again and again while the process is killed: a
+// temporary that a thread is naming when the signal comes is removed too, and none is
+// made after it. The files hold the earlier bytes or the complete new ones.
+TEST_P(WriterFault, AKillWhileThreadsWriteLeavesNoTemporary)
+{
+    constexpr int kThreads = 4;
+    const FontSheetSettings sheet = SheetSettings();
+    ScratchDir scratch;
+    std::vector<std::string> targets, names;
+    for (int t = 0; t < kThreads; ++t) {
+        names.push_back("target" + std::to_string(t));
+        targets.push_back(scratch.Path(names.back()));
+    }
+    // What one save makes of the earlier file.
+    WriteBytes(targets[0], kEarlier);
+    ASSERT_TRUE(SaveSettingsFile(targets[0], sheet).Ok());
+    const std::string complete = ReadBytes(targets[0]);
+    ASSERT_NE(complete, kEarlier);
+
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        for (int round = 0; round < 12; ++round) {
+            SCOPED_TRACE(testing::Message() << "signal " << signal << ", round " << round);
+            for (const std::string& target : targets)
+                WriteBytes(target, kEarlier);
+            int ready[2];
+            ASSERT_EQ(::pipe(ready), 0);
+            const pid_t child = ForkWithDefaultSignals();
+            ASSERT_GE(child, 0);
+            if (child == 0) {
+                ::close(ready[0]);
+                std::atomic<int> started{0};
+                std::vector<std::thread> threads;
+                for (int t = 0; t < kThreads; ++t) {
+                    threads.emplace_back([&, t] {
+                        for (int again = 0; again < 100000; ++again) {
+                            (void)SaveSettingsFile(targets[std::size_t(t)], sheet);
+                            if (again == 0 && ++started == kThreads)
+                                (void)!::write(ready[1], "r", 1);
+                        }
+                    });
+                }
+                for (std::thread& thread : threads)
+                    thread.join();
+                ::_exit(0);
+            }
+            ::close(ready[1]);
+            char byte;
+            ASSERT_EQ(::read(ready[0], &byte, 1), 1);
+            ::close(ready[0]);
+            ::kill(child, signal);
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+            for (const std::string& target : targets) {
+                const std::string bytes = ReadBytes(target);
+                EXPECT_TRUE(bytes == kEarlier || bytes == complete) << bytes.size() << " bytes";
+            }
+            EXPECT_EQ(EntriesOf(scratch.Dir()), names);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the child was not writing any more";
+            EXPECT_EQ(WTERMSIG(status), signal);
         }
     }
 }
