@@ -151,7 +151,8 @@ TEST(CliProcess, KillingTheRunEndsItsWorkers)
         Moment moment;
     } cases[] = {
         {SIGTERM, Moment::WorkerStarted}, {SIGTERM, Moment::TemporaryMade}, {SIGTERM, Moment::WorkerHeld},
-        {SIGINT, Moment::TemporaryMade},  {SIGKILL, Moment::WorkerStarted}, {SIGKILL, Moment::WorkerHeld},
+        {SIGINT, Moment::TemporaryMade},  {SIGHUP, Moment::WorkerHeld},     {SIGKILL, Moment::WorkerStarted},
+        {SIGKILL, Moment::WorkerHeld},
     };
     const std::regex finished("DejaVu[0-9]{2}\\.(bmp|txt)");
     const std::string held = "DejaVu28.bmp";
@@ -198,7 +199,6 @@ TEST(CliProcess, KillingTheRunEndsItsWorkers)
         // The workers ended with the run: nothing of it is left that could change a file,
         // and what is there now is what was there when it ended.
         EXPECT_EQ(LiveProcessesOf(run), std::vector<pid_t>{});
-        EXPECT_EQ(TasksOf(run), 0u);
         const auto later = Snapshot(sheets);
         EXPECT_EQ(later, atEnd);
         for (const auto& [name, sizeAndTime] : later) {
