@@ -127,6 +127,7 @@ enum class Moment {
     WorkerStarted,  // a worker of the run exists
     TemporaryMade,  // a temporary file has appeared beside the sheets
     WorkerHeld,     // a worker is blocked writing its sheet into a full FIFO
+    RunStalled,     // that, and the other worker has written its sheet: nothing is written
 };
 
 const char* NameOf(Moment moment)
@@ -135,6 +136,7 @@ const char* NameOf(Moment moment)
     case Moment::WorkerStarted: return "a worker started";
     case Moment::TemporaryMade: return "a temporary made";
     case Moment::WorkerHeld: return "a worker held";
+    case Moment::RunStalled: return "the run stalled";
     }
     return "";
 }
@@ -143,7 +145,10 @@ const char* NameOf(Moment moment)
 // several sheets leaves nothing of itself behind, so nothing changes a file once it has
 // ended; what is there is whole: finished sheets under their own names, no temporary.
 // One sheet's file is a FIFO that the test holds open and never reads, so that the run
-// cannot end before the signal reaches it.
+// cannot end before the signal reaches it. Two workers make six sheets, so once the third
+// sheet is held the fourth is the last one made. SIGKILL gives the run no say: a sheet's
+// temporary caught between getting its name and its rename would stay, so that kill comes
+// when nothing is being written.
 TEST(CliProcess, KillingTheRunEndsItsWorkers)
 {
     const struct {
@@ -151,8 +156,7 @@ TEST(CliProcess, KillingTheRunEndsItsWorkers)
         Moment moment;
     } cases[] = {
         {SIGTERM, Moment::WorkerStarted}, {SIGTERM, Moment::TemporaryMade}, {SIGTERM, Moment::WorkerHeld},
-        {SIGINT, Moment::TemporaryMade},  {SIGHUP, Moment::WorkerHeld},     {SIGKILL, Moment::WorkerStarted},
-        {SIGKILL, Moment::WorkerHeld},
+        {SIGINT, Moment::TemporaryMade},  {SIGHUP, Moment::WorkerHeld},     {SIGKILL, Moment::RunStalled},
     };
     const std::regex finished("DejaVu[0-9]{2}\\.(bmp|txt)");
     const std::string held = "DejaVu28.bmp";
@@ -187,6 +191,9 @@ TEST(CliProcess, KillingTheRunEndsItsWorkers)
             break;
         case Moment::WorkerHeld:
             seen = Eventually([&] { return PipeIsFull(fifo.fd); });
+            break;
+        case Moment::RunStalled:
+            seen = Eventually([&] { return PipeIsFull(fifo.fd) && std::filesystem::exists(sheets + "/DejaVu32.txt"); });
             break;
         }
         EXPECT_TRUE(seen) << ReadBytes(dir.Path("err.txt"));
