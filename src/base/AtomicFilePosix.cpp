@@ -149,6 +149,7 @@ Status AtomicFile::OpenNamed()
         m_cleanupSlot = TemporaryCleanup::Register(m_dirFd, temp);
         const int fd = ::openat(m_dirFd, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (fd >= 0) {
+            TemporaryCleanup::Named(m_cleanupSlot);
             m_fd = fd;
             m_tempName = std::move(temp);
             return {};
@@ -170,6 +171,7 @@ Status AtomicFile::NameUnnamed()
         std::string temp = TemporaryName(m_name, NAME_MAX);
         m_cleanupSlot = TemporaryCleanup::Register(m_dirFd, temp);
         if (::linkat(AT_FDCWD, self.c_str(), m_dirFd, temp.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+            TemporaryCleanup::Named(m_cleanupSlot);
             m_tempName = std::move(temp);
             return {};
         }

@@ -105,6 +105,7 @@ Status AtomicFile::OpenNamed()
                                             FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                                             FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
+            TemporaryCleanup::Named(m_cleanupSlot);
             // Where the file system cannot mark it, the console clean-up alone removes it.
             m_unnamed = MarkForDeletion(handle, true);
             m_fd = DescriptorOf(handle);

@@ -3,6 +3,8 @@
 // a SIGINT, SIGTERM or SIGHUP that would end the process (its action is the default one)
 // first removes the file, then ends the process by the same signal. A signal the program
 // ignores or handles itself is left to it: the process goes on and removes its own files.
+// Threads may write files at the same time: a name that a thread is making when the
+// signal comes is removed as well, and none is made after it.
 // On Windows (TemporaryCleanupWin32.cpp) a console control event (Ctrl+C, Ctrl+Break, the
 // console window closed, log-off, shut-down) removes the files before the process ends;
 // there dirFd is not used and a name is the temporary's whole path.
@@ -11,16 +13,14 @@
 
 class TemporaryCleanup {
 public:
-    // Registers name in the directory dirFd (which must stay open until Unregister).
-    // Returns the slot to unregister, or -1 when every slot is taken (then the name is
-    // not protected).
+    // Registers name in the directory dirFd (which must stay open until Unregister), just
+    // before the call that makes the file of that name; Named() or Unregister() follows
+    // that call on the same thread, and until then the thread takes no signal the
+    // clean-up handles. Returns the slot to pass on, or -1 when every slot is taken (then
+    // the name is not protected).
     static int Register(int dirFd, const std::string& name);
-    // The name is gone or no longer temporary. A slot of -1 is ignored.
+    // The call that makes the name has made it. A slot of -1 is ignored.
+    static void Named(int slot);
+    // The name is gone, no longer temporary, or was never made. A slot of -1 is ignored.
     static void Unregister(int slot);
-    // Installs the clean-up now where a signal's action is the default one (Register does
-    // so itself), so that a handler installed afterwards can pass the signal on to it.
-    static void InstallHandlers();
-    // Whether a name is registered: a process that forks then would hand the name to a
-    // child that could remove the temporary under it.
-    static bool AnyRegistered();
 };

@@ -1,7 +1,10 @@
 // Windows: a console control event (Ctrl+C, Ctrl+Break, the console window closed, log-off,
 // shut-down) is handled on a thread of its own, which removes every registered temporary
 // and then lets the next handler (in the end the system's, which ends the process) run.
-// The directory descriptor is not used: a name is the temporary's whole path.
+// The directory descriptor is not used: a name is the temporary's whole path. A temporary
+// that a thread is making while this runs, and every one still open when the process
+// ends, is removed by the system: it is marked for deletion while it is written (where the
+// file system can mark it).
 #include "base/TemporaryCleanup.h"
 
 #include "base/Utf16.h"
@@ -26,19 +29,13 @@ BOOL WINAPI RemoveTemporaries(DWORD)
     return FALSE;
 }
 
-} // namespace
-
-void TemporaryCleanup::InstallHandlers()
+void InstallHandlers()
 {
     static const bool installed = ::SetConsoleCtrlHandler(RemoveTemporaries, TRUE) != 0;
     (void)installed;
 }
 
-bool TemporaryCleanup::AnyRegistered()
-{
-    std::lock_guard lock(g_mutex);
-    return !g_names.empty();
-}
+} // namespace
 
 int TemporaryCleanup::Register(int, const std::string& name)
 {
@@ -52,6 +49,10 @@ int TemporaryCleanup::Register(int, const std::string& name)
         g_nextSlot = 0;
     g_names[slot] = std::move(wide);
     return slot;
+}
+
+void TemporaryCleanup::Named(int)
+{
 }
 
 void TemporaryCleanup::Unregister(int slot)

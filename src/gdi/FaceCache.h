@@ -2,9 +2,9 @@
 // The store behind Font: the FreeType library, the font matcher (started on first use),
 // the open faces by file and index, and the scaled faces by face and setup. Fonts hold
 // shared references to what they use, so entries dropped from here stay valid for the
-// fonts that still draw with them. A thread that draws beside others (a sheet worker on
-// Windows) holds a ThreadStore, so that it draws with FreeType objects of its own and
-// never shares one.
+// fonts that still draw with them. A thread that draws beside others (a sheet worker of
+// the command line) holds a ThreadStore, so that it draws with FreeType objects of its own
+// and never shares one.
 
 #include "gdi/FontMatcher.h"
 #include "gdi/FreeTypeFace.h"

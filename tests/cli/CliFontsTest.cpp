@@ -65,16 +65,16 @@ SingleSheet MakeAlone(const ScratchDir& dir, const std::string& size, const std:
 
 } // namespace
 
-// One run of three sizes writes the three sheets and definition files, under the default
-// file names, byte for byte as three runs of one size each would, and prints their FONT
-// lines in order: made one after another or at the same time.
+// One run of five sizes writes the five sheets and definition files, under the default
+// file names, byte for byte as five runs of one size each would, and prints their FONT
+// lines in order: made one after another, or four at the same time.
 TEST(CliSeveralFonts, OneRunWritesEachSheetAsItsOwnRunWould)
 {
     ScratchDir dir;
     const struct {
         const char* size;
         const char* name;
-    } fonts[] = {{"8", "DejaVu_8"}, {"10", "DejaVu10"}, {"12", "DejaVu12"}};
+    } fonts[] = {{"8", "DejaVu_8"}, {"10", "DejaVu10"}, {"12", "DejaVu12"}, {"16", "DejaVu16"}, {"20", "DejaVu20"}};
     std::vector<SingleSheet> alone;
     std::string lines;
     for (const auto& font : fonts) {
@@ -83,12 +83,12 @@ TEST(CliSeveralFonts, OneRunWritesEachSheetAsItsOwnRunWould)
         lines += alone.back().line;
     }
 
-    for (const char* jobs : {"1", "3"}) {
+    for (const char* jobs : {"1", "4"}) {
         SCOPED_TRACE(jobs);
         const std::string sheets = dir.Path(std::string("sheets") + jobs);
         std::filesystem::create_directory(sheets);
         const CliRun run = RunCliWith(
-            Args(dir, {"--font", "DejaVu Sans", "--size", "8,10,12", "--out-dir", sheets, "--jobs", jobs}));
+            Args(dir, {"--font", "DejaVu Sans", "--size", "8,10,12,16,20", "--out-dir", sheets, "--jobs", jobs}));
         ASSERT_EQ(run.status, 0) << run.err;
         EXPECT_EQ(run.out, lines);
         for (std::size_t i = 0; i < alone.size(); ++i) {
@@ -96,7 +96,7 @@ TEST(CliSeveralFonts, OneRunWritesEachSheetAsItsOwnRunWould)
             EXPECT_EQ(ReadBytes(sheets + "/" + fonts[i].name + ".bmp"), alone[i].bitmap);
             EXPECT_EQ(ReadBytes(sheets + "/" + fonts[i].name + ".txt"), alone[i].definition);
         }
-        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sheets), std::filesystem::directory_iterator()), 6);
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(sheets), std::filesystem::directory_iterator()), 10);
     }
 }
 

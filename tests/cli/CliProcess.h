@@ -19,7 +19,7 @@
 namespace clitest {
 
 // Starts the program with args in cwd, standard output and error into the files named,
-// as the leader of a process group of its own (its workers join it). The signals that end
+// as the leader of a process group of its own (anything it starts joins it). The signals that end
 // a run act as they do from a terminal, whatever this process was started with.
 inline pid_t StartCli(const std::vector<std::string>& args, const std::string& cwd,
                       const std::string& outPath, const std::string& errPath)

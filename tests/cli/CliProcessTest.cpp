@@ -122,6 +122,7 @@ enum class Moment {
     WorkerStarted,  // a worker of the run exists
     TemporaryMade,  // a temporary file has appeared beside the sheets
     WorkerHeld,     // a worker is blocked writing its sheet into a full FIFO
+    RunStalled,     // that, and the other worker has written its sheet: nothing is written
 };
 
 const char* NameOf(Moment moment)
@@ -130,15 +131,19 @@ const char* NameOf(Moment moment)
     case Moment::WorkerStarted: return "a worker started";
     case Moment::TemporaryMade: return "a temporary made";
     case Moment::WorkerHeld: return "a worker held";
+    case Moment::RunStalled: return "the run stalled";
     }
     return "";
 }
 
 // Killed at a moment it has been seen to reach, by SIGINT, SIGTERM or SIGKILL, a run of
-// several sheets leaves no process behind and changes no file once it has ended; what is
-// there is whole: finished sheets under their own names, no temporary. One sheet's file is
-// a FIFO that the test holds open and never reads, so that the run cannot end before the
-// signal reaches it.
+// several sheets leaves nothing of itself behind, so nothing changes a file once it has
+// ended; what is there is whole: finished sheets under their own names, no temporary.
+// One sheet's file is a FIFO that the test holds open and never reads, so that the run
+// cannot end before the signal reaches it. Two workers make six sheets, so once the third
+// sheet is held the fourth is the last one made. SIGKILL gives the run no say: a sheet's
+// temporary caught between getting its name and its rename would stay, so that kill comes
+// when nothing is being written.
 TEST(CliProcess, KillingTheRunEndsItsWorkers)
 {
     const struct {
@@ -146,7 +151,7 @@ TEST(CliProcess, KillingTheRunEndsItsWorkers)
         Moment moment;
     } cases[] = {
         {SIGTERM, Moment::WorkerStarted}, {SIGTERM, Moment::TemporaryMade}, {SIGTERM, Moment::WorkerHeld},
-        {SIGINT, Moment::TemporaryMade},  {SIGKILL, Moment::WorkerStarted}, {SIGKILL, Moment::WorkerHeld},
+        {SIGINT, Moment::TemporaryMade},  {SIGHUP, Moment::WorkerHeld},     {SIGKILL, Moment::RunStalled},
     };
     const std::regex finished("DejaVu[0-9]{2}\\.(bmp|txt)");
     const std::string held = "DejaVu28.bmp";
@@ -182,6 +187,9 @@ TEST(CliProcess, KillingTheRunEndsItsWorkers)
         case Moment::WorkerHeld:
             seen = Eventually([&] { return PipeIsFull(fifo.fd); });
             break;
+        case Moment::RunStalled:
+            seen = Eventually([&] { return PipeIsFull(fifo.fd) && std::filesystem::exists(sheets + "/DejaVu32.txt"); });
+            break;
         }
         EXPECT_TRUE(seen) << ReadBytes(dir.Path("err.txt"));
         ASSERT_EQ(::kill(run, c.signal), 0);
@@ -190,9 +198,9 @@ TEST(CliProcess, KillingTheRunEndsItsWorkers)
         const auto atEnd = Snapshot(sheets);
         EXPECT_TRUE(WIFSIGNALED(*status) && WTERMSIG(*status) == c.signal) << "status " << *status;
 
-        // Once nothing of the run is left, nothing can change a file any more: what is
-        // there now is what was there when the run ended.
-        EXPECT_TRUE(Eventually([&] { return LiveProcessesOf(run).empty(); }));
+        // The workers ended with the run: nothing of it is left that could change a file,
+        // and what is there now is what was there when it ended.
+        EXPECT_EQ(LiveProcessesOf(run), std::vector<pid_t>{});
         const auto later = Snapshot(sheets);
         EXPECT_EQ(later, atEnd);
         for (const auto& [name, sizeAndTime] : later) {
@@ -207,32 +215,6 @@ TEST(CliProcess, KillingTheRunEndsItsWorkers)
         }
         EXPECT_EQ(later.count("DejaVu28.txt"), 0u);
     }
-}
-
-// A worker killed on its own is one font that failed: named like any other, while the
-// rest of the run goes on.
-TEST(CliProcess, AKilledWorkerIsNamedLikeAFailedFont)
-{
-    ScratchDir dir;
-    const pid_t run = StartCli({"--settings", dir.Path("none.ini"), "--font", "DejaVu Sans", "--size", "400,410",
-                                "--jobs", "2", "--palette", kPalette, "--out-dir", dir.Path("sheets")},
-                               dir.Dir(), dir.Path("out.txt"), dir.Path("err.txt"));
-    pid_t worker = 0;
-    for (int tries = 0; tries < 500 && worker == 0; ++tries) {
-        std::ifstream children("/proc/" + std::to_string(run) + "/task/" + std::to_string(run) + "/children");
-        if (!(children >> worker))
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    }
-    ASSERT_GT(worker, 0);
-    ASSERT_EQ(::kill(worker, SIGKILL), 0);
-    const int status = WaitFor(run);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 1) << status;
-    const std::string err = ReadBytes(dir.Path("err.txt"));
-    const std::regex failed("letterkiln-cli: the process making this sheet was ended by signal 9\\.\n"
-                            "letterkiln-cli: DejaVu Sans at 4[01]0 points: not generated\\.\n");
-    EXPECT_TRUE(std::regex_search(err, failed)) << err;
-    const std::string out = ReadBytes(dir.Path("out.txt"));
-    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << out;
 }
 
 // Standard output that cannot take the FONT lines, or the help, fails the run with one

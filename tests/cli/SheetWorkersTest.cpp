@@ -3,33 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <sstream>
-#include <csignal>
 #include <stdexcept>
 #include <string>
 #include <thread>
 #include <vector>
 
-#ifndef _WIN32
-#include <unistd.h>
-#endif
-
 namespace {
 
 constexpr int kFailed = 9;
-
-// Where work runs: the process on Linux, whose workers are processes; the thread on
-// Windows, whose workers are threads.
-std::string Here()
-{
-#ifdef _WIN32
-    std::ostringstream id;
-    id << std::this_thread::get_id();
-    return id.str();
-#else
-    return std::to_string(::getpid());
-#endif
-}
 
 } // namespace
 
@@ -40,7 +21,7 @@ TEST(SheetWorkers, DeliversInTheOrderStarted)
 {
     for (std::size_t jobs : {1u, 2u, 4u}) {
         SCOPED_TRACE(jobs);
-        const std::string parent = Here();
+        const std::thread::id parent = std::this_thread::get_id();
         std::vector<std::string> delivered;
         std::vector<bool> ranHere;
         std::vector<std::size_t> places;
@@ -59,7 +40,7 @@ TEST(SheetWorkers, DeliversInTheOrderStarted)
                     // The earlier ones take longest.
                     std::this_thread::sleep_for(std::chrono::milliseconds((5 - i) * 8));
                     return SheetWorkers::Report{"out" + std::to_string(i), "err" + std::to_string(i),
-                                                Here() == parent ? 1 : 2};
+                                                std::this_thread::get_id() == parent ? 1 : 2};
                 });
             }
         }  // the destructor waits for the rest
@@ -86,39 +67,21 @@ TEST(SheetWorkers, WaitsForOnePieceOfWork)
     EXPECT_EQ(delivered, (std::vector<std::string>{"first", "second", "third"}));
 }
 
-#ifdef _WIN32
-// A worker whose work throws is a failure in its turn, and says why; the next one goes on.
+// Work that throws is a failure in its turn, and says why; the next one goes on.
 TEST(SheetWorkers, AWorkerThatThrowsIsAFailure)
 {
     std::vector<SheetWorkers::Report> delivered;
     SheetWorkers workers(2, kFailed, [&](std::size_t, const SheetWorkers::Report& r) { delivered.push_back(r); });
     workers.Run([]() -> SheetWorkers::Report { throw std::runtime_error("no memory left"); });
-    workers.Run([] { return SheetWorkers::Report{"second", "", 0}; });
+    workers.Run([]() -> SheetWorkers::Report { throw 7; });
+    workers.Run([] { return SheetWorkers::Report{"third", "", 0}; });
     workers.Finish();
-    ASSERT_EQ(delivered.size(), 2u);
+    ASSERT_EQ(delivered.size(), 3u);
     EXPECT_EQ(delivered[0].outcome, kFailed);
     EXPECT_EQ(delivered[0].out, "");
     EXPECT_EQ(delivered[0].err, "letterkiln-cli: making this sheet failed: no memory left.\n");
-    EXPECT_EQ(delivered[1].out, "second");
-    EXPECT_EQ(delivered[1].outcome, 0);
+    EXPECT_EQ(delivered[1].outcome, kFailed);
+    EXPECT_EQ(delivered[1].err, "letterkiln-cli: making this sheet failed.\n");
+    EXPECT_EQ(delivered[2].out, "third");
+    EXPECT_EQ(delivered[2].outcome, 0);
 }
-#else
-// A worker that dies without a report is a failure in its turn, and names the signal.
-TEST(SheetWorkers, AWorkerThatDiesIsAFailure)
-{
-    std::vector<SheetWorkers::Report> delivered;
-    SheetWorkers workers(2, kFailed, [&](std::size_t, const SheetWorkers::Report& r) { delivered.push_back(r); });
-    workers.Run([] {
-        ::raise(SIGKILL);
-        return SheetWorkers::Report{"never", "", 0};
-    });
-    workers.Run([] { return SheetWorkers::Report{"second", "", 0}; });
-    workers.Finish();
-    ASSERT_EQ(delivered.size(), 2u);
-    EXPECT_EQ(delivered[0].outcome, kFailed);
-    EXPECT_EQ(delivered[0].out, "");
-    EXPECT_EQ(delivered[0].err, "letterkiln-cli: the process making this sheet was ended by signal 9.\n");
-    EXPECT_EQ(delivered[1].out, "second");
-    EXPECT_EQ(delivered[1].outcome, 0);
-}
-#endif

@@ -19,6 +19,7 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -27,6 +28,7 @@
 #include <functional>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <fcntl.h>
@@ -115,6 +117,30 @@ std::vector<std::string> EntriesOf(const std::string& dir)
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;
+}
+
+// Forks a child that runs writes and then ends, and returns once the child has called
+// the ready function that writes is handed (its writes are under way); -1 when it cannot.
+// The signals that end a process act in the child as they do by default, whatever this
+// process was started with (a background job ignores SIGINT, nohup SIGHUP).
+pid_t StartWriting(const std::function<void(const std::function<void()>& ready)>& writes)
+{
+    int ready[2];
+    if (::pipe(ready) != 0)
+        return -1;
+    const pid_t child = ::fork();
+    if (child == 0) {
+        for (const int signal : {SIGINT, SIGTERM, SIGHUP})
+            ::signal(signal, SIG_DFL);
+        ::close(ready[0]);
+        writes([fd = ready[1]] { (void)!::write(fd, "r", 1); });
+        ::_exit(0);
+    }
+    ::close(ready[1]);
+    char byte;
+    const bool started = child > 0 && ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+    return started ? child : -1;
 }
 
 // Fills the file system of dir until not one more byte fits.
@@ -239,21 +265,12 @@ TEST_P(WriterFault, AKillDuringTheWriteLeavesNoTemporary)
         for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
             for (int round = 0; round < 12; ++round) {
                 WriteBytes(target, kEarlier);
-                int ready[2];
-                ASSERT_EQ(::pipe(ready), 0);
-                const pid_t child = ::fork();
-                ASSERT_GE(child, 0);
-                if (child == 0) {
-                    ::close(ready[0]);
-                    (void)!::write(ready[1], "r", 1);
+                const pid_t child = StartWriting([&](const std::function<void()>& ready) {
+                    ready();
                     for (int again = 0; again < 100000; ++again)
                         writes[w](target);
-                    ::_exit(0);
-                }
-                ::close(ready[1]);
-                char byte;
-                ASSERT_EQ(::read(ready[0], &byte, 1), 1);
-                ::close(ready[0]);
+                });
+                ASSERT_GT(child, 0);
                 std::uniform_int_distribution<long> delay(0, 2 * took.count() + 1);
                 ::usleep(useconds_t(delay(random)));
                 ::kill(child, signal);
@@ -266,6 +283,62 @@ TEST_P(WriterFault, AKillDuringTheWriteLeavesNoTemporary)
                 ASSERT_TRUE(WIFSIGNALED(status)) << "the child was not writing any more";
                 EXPECT_EQ(WTERMSIG(status), signal);
             }
+        }
+    }
+}
+
+// Threads that replace their files again and again while the process is killed: a
+// temporary that a thread is naming when the signal comes is removed too, and none is
+// made after it. The files hold the earlier bytes or the complete new ones.
+TEST_P(WriterFault, AKillWhileThreadsWriteLeavesNoTemporary)
+{
+    constexpr int kThreads = 4;
+    const FontSheetSettings sheet = SheetSettings();
+    ScratchDir scratch;
+    std::vector<std::string> targets, names;
+    for (int t = 0; t < kThreads; ++t) {
+        names.push_back("target" + std::to_string(t));
+        targets.push_back(scratch.Path(names.back()));
+    }
+    // What one save makes of the earlier file.
+    WriteBytes(targets[0], kEarlier);
+    ASSERT_TRUE(SaveSettingsFile(targets[0], sheet).Ok());
+    const std::string complete = ReadBytes(targets[0]);
+    ASSERT_NE(complete, kEarlier);
+
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        for (int round = 0; round < 12; ++round) {
+            SCOPED_TRACE(testing::Message() << "signal " << signal << ", round " << round);
+            for (const std::string& target : targets)
+                WriteBytes(target, kEarlier);
+            // Ready once every thread has replaced its file once.
+            const pid_t child = StartWriting([&](const std::function<void()>& ready) {
+                std::atomic<int> started{0};
+                std::vector<std::thread> threads;
+                for (int t = 0; t < kThreads; ++t) {
+                    threads.emplace_back([&, t] {
+                        for (int again = 0; again < 100000; ++again) {
+                            (void)SaveSettingsFile(targets[std::size_t(t)], sheet);
+                            if (again == 0 && ++started == kThreads)
+                                ready();
+                        }
+                    });
+                }
+                for (std::thread& thread : threads)
+                    thread.join();
+            });
+            ASSERT_GT(child, 0);
+            ::kill(child, signal);
+            int status = 0;
+            ASSERT_EQ(::waitpid(child, &status, 0), child);
+
+            for (const std::string& target : targets) {
+                const std::string bytes = ReadBytes(target);
+                EXPECT_TRUE(bytes == kEarlier || bytes == complete) << bytes.size() << " bytes";
+            }
+            EXPECT_EQ(EntriesOf(scratch.Dir()), names);
+            ASSERT_TRUE(WIFSIGNALED(status)) << "the child was not writing any more";
+            EXPECT_EQ(WTERMSIG(status), signal);
         }
     }
 }

@@ -37,6 +37,16 @@ def linux(args, cwd):
                           stderr=subprocess.PIPE, timeout=180)
 
 
+def eventually(done, seconds=60):
+    """Polls until done() holds; False when it still does not after the deadline."""
+    deadline = time.monotonic() + seconds
+    while not done():
+        if time.monotonic() > deadline:
+            return False
+        time.sleep(0.01)
+    return True
+
+
 def fresh(root, name):
     directory = os.path.join(root, name)
     os.makedirs(directory)
@@ -140,19 +150,24 @@ for how, sig in (("Ctrl+C", signal.SIGINT), ("a kill", signal.SIGKILL)):
             continue
         os.killpg(process.pid, sig)
         process.wait(timeout=60)
-        # The server closes what the program held open.
-        time.sleep(1)
+
+        def leftovers():
+            return sorted(set(os.listdir(directory)) - {"pal.raw", "sheet.bmp"})
+        if sig == signal.SIGINT:
+            # The program removes its temporary; the name goes once the server has closed
+            # what the program held open.
+            eventually(lambda: not leftovers())
         contents = open(target, "rb").read()
-        leftovers = sorted(set(os.listdir(directory)) - {"pal.raw", "sheet.bmp"})
+        left = leftovers()
         intact = contents == EARLIER or contents.startswith(b"BM")
         if sig == signal.SIGINT:
-            check(f"{how} while writing leaves no temporary", intact and not leftovers,
-                  f"intact {intact}, left {leftovers}")
+            check(f"{how} while writing leaves no temporary", intact and not left,
+                  f"intact {intact}, left {left}")
         else:
             # TerminateProcess gives the program no say: its temporary may stay (named
             # like the sheet with a suffix), never in the sheet's place.
             check(f"{how} while writing keeps the earlier file whole", intact,
-                  f"left {leftovers}")
-            print(f"    after {how}: {leftovers or 'no temporary'} beside the sheet")
+                  f"left {left}")
+            print(f"    after {how}: {left or 'no temporary'} beside the sheet")
 
 sys.exit(1 if failures else 0)

@@ -1,37 +1,22 @@
 #pragma once
-// Makes the sheets of one run in workers, up to a number at once, and hands their reports
-// back in the order they were started. Sheets are independent files, so nothing else is
-// shared.
+// Makes the sheets of one run in worker threads, up to a number at once, and hands their
+// reports back in the order they were started. Sheets are independent files, so nothing
+// else is shared: a worker is handed its own copy of what the `make` function given to
+// Run() holds, and draws with FreeType objects of its own (a face cache of its own, with
+// its own FreeType library and font matcher).
 //
-// On Windows (SheetWorkersWin32.cpp) a worker is a thread that draws with FreeType
-// objects of its own (each thread has its own face cache) and is handed its own copy of
-// what the `make` function given to Run() uses; Ctrl+C ends the process, and each temporary file is removed by the
-// console clean-up (base/TemporaryCleanup). What follows is Linux (SheetWorkersFork.cpp).
-//
-// A worker is forked once the parent has chosen the font: it starts with everything the
-// run has loaded (settings, palette, fontconfig, the measured font), draws and writes its
-// sheet, sends its report back through a pipe and ends.
-//
-// No worker outlives its run. While workers may run, a SIGINT, SIGTERM or SIGHUP that
-// would end the parent is first passed on to every worker, the parent waits for them to
-// end (each removes its own temporary file) and then ends by the same signal. A worker
-// whose parent ends any other way, SIGKILL included, is sent SIGTERM by the system, and a
-// worker whose parent is already gone when it starts ends at once; either way it writes
-// nothing more.
-//
-// What forking needs of the caller:
-// - one thread: the worker is a copy of the thread that forks, and the system's notice of
-//   the parent's end is tied to that thread;
-// - no temporary file registered for clean-up (base/TemporaryCleanup), so that a worker
-//   can never remove one of the parent's (asserted);
-// - the faces the sheets use opened before, so that the workers share the parent's open
-//   files instead of each finding and opening the font again.
+// A run that is ended (SIGINT, SIGTERM or SIGHUP; Ctrl+C or the console closed on
+// Windows) ends with all of its workers at once. The clean-up of base/TemporaryCleanup
+// removes every temporary file first, and a sheet reaches its own name only when it is
+// whole, so an ended run leaves no temporary and no part of a file, and nothing of it
+// changes a file afterwards.
 
 #include <cstddef>
 #include <deque>
 #include <functional>
-#include <memory>
+#include <future>
 #include <string>
+#include <thread>
 
 class SheetWorkers {
 public:
@@ -48,8 +33,9 @@ public:
     static constexpr std::size_t kMaxWorkers = 64;
 
     // jobs: how many workers may run at once (at most kMaxWorkers); 1 makes every sheet
-    // in this process. failed: the outcome of a worker that ended without a report.
+    // on the calling thread. failed: the outcome of work that ended without a report.
     SheetWorkers(std::size_t jobs, int failed, Deliver deliver);
+    // Waits for every worker and delivers what is left.
     ~SheetWorkers();
     SheetWorkers(const SheetWorkers&) = delete;
     SheetWorkers& operator=(const SheetWorkers&) = delete;
@@ -64,18 +50,17 @@ public:
     void Finish();
 
 private:
-    // A running worker, defined by each system's file.
-    struct Worker;
     struct Pending {
-        std::shared_ptr<Worker> worker;  // null: made here, report holds it
+        std::thread worker;          // not joinable: made here, report holds it
+        std::future<Report> result;  // the worker's report
         Report report;
     };
     void DeliverOldest();
-    // Starts make in a worker, a place being free, or makes it here when no worker can be
-    // started (each system's file).
+    // Starts make in a worker, a place being free, or makes it here when no thread can be
+    // started.
     void Start(const std::function<Report()>& make);
     // Waits for the worker to end and takes its report.
-    Report Receive(const Worker& worker) const;
+    Report Receive(Pending& pending) const;
 
     std::size_t m_jobs;
     int m_failed;
