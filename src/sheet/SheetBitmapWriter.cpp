@@ -84,7 +84,7 @@ std::optional<std::vector<std::uint8_t>> BuildSheetBitmap(BmpSize size, const Pa
 }
 
 Status WriteSheetBitmap(const std::string& path, BmpSize size, const Palette& palette,
-                        std::span<const std::uint8_t> pixels)
+                        std::span<const std::uint8_t> pixels, const SheetEncoder& encode)
 {
     const auto file = BuildSheetBitmap(size, palette, pixels);
     if (!file)
@@ -92,6 +92,13 @@ Status WriteSheetBitmap(const std::string& path, BmpSize size, const Palette& pa
     // A sheet without pixel data is no sheet: it counts as a failed write.
     if (file->size() <= kBmpPixelOffset)
         return Failure::Because(FileStep::Write, "The sheet has no pixels");
+    if (encode) {
+        const Result<std::vector<std::uint8_t>> encoded = encode(*file);
+        if (!encoded)
+            return encoded.Error();
+        return ReplaceFileContents(
+            path, std::string_view(reinterpret_cast<const char*>(encoded->data()), encoded->size()));
+    }
     return ReplaceFileContents(path, std::string_view(reinterpret_cast<const char*>(file->data()),
                                                       file->size()));
 }

@@ -142,6 +142,28 @@ Refused Format(CliOptions& o, std::string_view, const std::string& value)
     return std::nullopt;
 }
 
+Refused FntFormat(CliOptions& o, std::string_view, const std::string& value)
+{
+    if (value == "text")
+        o.fntFormat = BmFontFormat::Text;
+    else if (value == "xml")
+        o.fntFormat = BmFontFormat::Xml;
+    else
+        return "--fnt-format takes text or xml";
+    return std::nullopt;
+}
+
+Refused PngKindOption(CliOptions& o, std::string_view, const std::string& value)
+{
+    if (value == "indexed")
+        o.pngKind = PngKind::Indexed;
+    else if (value == "rgba")
+        o.pngKind = PngKind::Rgba;
+    else
+        return "--png-kind takes indexed or rgba";
+    return std::nullopt;
+}
+
 // Every option, in the order of the help.
 static_assert(kMaxDrawnPoints == 1536, "the help of --size names the largest size");
 const OptionEntry kOptions[] = {
@@ -188,6 +210,20 @@ const OptionEntry kOptions[] = {
     {"--wdl", "FILE", "the definition file to write (turns the definition on)",
      PathOption<&CliOptions::wdlFile, true>},
     {"--no-wdl", nullptr, "write no definition file", Flag<&CliOptions::noWdl>},
+    {"--fnt", "FILE",
+     "also write a BMFont descriptor of the sheet, which most\n"
+     "game engines read bitmap fonts by (LOVE, Phaser, libGDX,\n"
+     "Godot): each character's cell, offsets and own advance",
+     PathOption<&CliOptions::fntFile, true>},
+    {"--fnt-format", "F", "the descriptor's form: text (the default) or xml", FntFormat},
+    {"--png", nullptr,
+     "write the sheet as a PNG instead of the BMP, its\n"
+     "background transparent; the default name ends in .png",
+     Flag<&CliOptions::png>},
+    {"--png-kind", "K",
+     "indexed (the default: 8 bits, the 256 colours, tRNS) or\n"
+     "rgba (32 bits, the background at alpha 0)",
+     PngKindOption},
     {"--out-dir", "DIR",
      "write the sheets and definition files into DIR (made when\n"
      "missing), named by the default file names; with several\n"
@@ -322,11 +358,19 @@ CliParseResult ParseCliOptions(const std::vector<std::string>& args)
         return fail("--list-fonts takes no other option but --fixed-only");
     if (o.fixedOnly && !o.listFonts)
         return fail("--fixed-only goes with --list-fonts");
-    if (o.outDir && (o.outputFile || o.wdlFile))
-        return fail(std::string(o.outputFile ? "--out" : "--wdl") +
+    if (o.fntFormat && !o.fntFile)
+        return fail("--fnt-format goes with --fnt");
+    if (o.pngKind && !o.png)
+        return fail("--png-kind goes with --png");
+    if (o.png && o.outputFile && HasExtension(*o.outputFile, ".bmp"))
+        return fail("--png writes a PNG image, but --out names a .bmp file");
+    // The first option that names one file of the sheet, if any.
+    const char* namedFile = o.outputFile ? "--out" : o.wdlFile ? "--wdl" : o.fntFile ? "--fnt" : nullptr;
+    if (o.outDir && namedFile)
+        return fail(std::string(namedFile) +
                     " names a file of its own; --out-dir names the files by the font");
-    if (o.FontCount() > 1 && (o.outputFile || o.wdlFile))
-        return fail(std::string(o.outputFile ? "--out" : "--wdl") + " names one file; with " +
+    if (o.FontCount() > 1 && namedFile)
+        return fail(std::string(namedFile) + " names one file; with " +
                     std::to_string(o.FontCount()) +
                     " fonts the files are named by the font (see --out-dir)");
     result.options = std::move(o);
