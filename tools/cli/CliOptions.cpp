@@ -302,7 +302,15 @@ std::string CliUsage()
            "options or a settings file given with --settings that exists but cannot be read,\n"
            "3 with --strict when every sheet was written but characters reach beyond their\n"
            "cells. With several fonts, one that fails does not stop the others, and the\n"
-           "status is 1 when any failed.\n";
+           "status is 1 when any failed.\n"
+           "\n"
+           "Examples, a PNG sheet with its BMFont descriptor:\n"
+           "  for LOVE, love.graphics.newFont(\"DejaVu16.fnt\"):\n"
+           "    letterkiln-cli --font \"DejaVu Sans\" --size 16 --palette letterkiln.raw \\\n"
+           "      --png --out DejaVu16.png --fnt DejaVu16.fnt\n"
+           "  for Phaser, this.load.bitmapFont(\"dejavu\", \"DejaVu16.png\", \"DejaVu16.xml\"):\n"
+           "    letterkiln-cli --font \"DejaVu Sans\" --size 16 --palette letterkiln.raw \\\n"
+           "      --png --out DejaVu16.png --fnt DejaVu16.xml --fnt-format xml\n";
 }
 
 std::string CliVersion()
