@@ -11,12 +11,11 @@ the line height and base from the font's OS/2 table; and both forms must read th
 import json
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
 
-from engine_support import (CYRILLIC_SETTINGS, DEJAVU, cannot_run, make_sheet, need_programs)
+from engine_support import CYRILLIC_SETTINGS, DEJAVU, install_npm, make_sheet
 
 CLI, SOURCE_DIR, WORK_DIR = sys.argv[1:4]
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -36,27 +35,6 @@ CASES = [
                         "--shadow", "3"], "cp1252", [ord(c) for c in "0123456789 "],
      "DejaVuSans.ttf", 20, "font.fnt"),
 ]
-
-
-def install_parsers():
-    """npm ci of the committed lock file into the build folder, its cache there too."""
-    need_programs("node", "npm")
-    target = os.path.join(WORK_DIR, "npm")
-    modules = os.path.join(target, "node_modules")
-    lock = os.path.join(HERE, "parsers", "package-lock.json")
-    stamp = os.path.join(target, "package-lock.json")
-    if os.path.exists(modules) and os.path.exists(stamp) and open(stamp).read() == open(lock).read():
-        return modules
-    os.makedirs(target, exist_ok=True)
-    for name in ("package.json", "package-lock.json"):
-        shutil.copy(os.path.join(HERE, "parsers", name), target)
-    env = dict(os.environ, npm_config_cache=os.path.join(WORK_DIR, "npm-cache"),
-               npm_config_update_notifier="false")
-    done = subprocess.run(["npm", "ci", "--no-audit", "--no-fund", "--ignore-scripts"], cwd=target,
-                          env=env, capture_output=True, text=True, timeout=240)
-    if done.returncode != 0:
-        cannot_run(f"npm ci could not install the parsers: {done.stderr[-1000:]}")
-    return modules
 
 
 def parse(modules, form, path):
@@ -143,7 +121,7 @@ def check(modules, case, scratch):
 
 def main():
     os.makedirs(WORK_DIR, exist_ok=True)
-    modules = install_parsers()
+    modules = install_npm(os.path.join(HERE, "parsers"), WORK_DIR)
     failures = 0
     for case in CASES:
         with tempfile.TemporaryDirectory(prefix="parsers-", dir=WORK_DIR) as scratch:

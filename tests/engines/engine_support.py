@@ -33,6 +33,32 @@ def need_programs(*names):
             cannot_run(f"{name} is not installed")
 
 
+def install_npm(package_dir, work_dir):
+    """npm ci of the package.json and package-lock.json in package_dir into work_dir/npm
+    (its cache in work_dir too), once for each lock file; returns its node_modules."""
+    need_programs("node", "npm")
+    target = os.path.join(work_dir, "npm")
+    modules = os.path.join(target, "node_modules")
+    lock = os.path.join(package_dir, "package-lock.json")
+    stamp = os.path.join(target, "package-lock.json")
+    with open(lock, "rb") as f:
+        wanted = f.read()
+    if os.path.isdir(modules) and os.path.exists(stamp):
+        with open(stamp, "rb") as f:
+            if f.read() == wanted:
+                return modules
+    os.makedirs(target, exist_ok=True)
+    for name in ("package.json", "package-lock.json"):
+        shutil.copy(os.path.join(package_dir, name), target)
+    env = dict(os.environ, npm_config_cache=os.path.join(work_dir, "npm-cache"),
+               npm_config_update_notifier="false")
+    done = subprocess.run(["npm", "ci", "--no-audit", "--no-fund", "--ignore-scripts"], cwd=target,
+                          env=env, capture_output=True, text=True, timeout=600)
+    if done.returncode != 0:
+        cannot_run(f"npm ci could not install {package_dir}: {done.stderr[-1000:]}")
+    return modules
+
+
 def make_sheet(cli, directory, options, fnt="font.fnt"):
     """Runs the CLI in directory with the descriptor fnt; returns what it printed on
     standard output and on standard error. Without
@@ -66,14 +92,78 @@ def read_text_descriptor(path):
     return tags
 
 
+def read_xml_descriptor(path):
+    """The XML form as the same tags with their fields as the text form."""
+    import xml.etree.ElementTree as ElementTree
+    tags = []
+    for element in ElementTree.parse(path).iter():
+        fields = {}
+        for key, value in element.attrib.items():
+            if re.fullmatch(r"-?\d+", value):
+                fields[key] = int(value)
+            elif re.fullmatch(r"-?\d+(,-?\d+)+", value):
+                fields[key] = tuple(int(v) for v in value.split(","))
+            else:
+                fields[key] = value
+        tags.append((element.tag, fields))
+    return tags
+
+
 class Descriptor:
     def __init__(self, path):
-        tags = read_text_descriptor(path)
+        with open(path, "rb") as f:
+            xml = f.read(5) == b"<?xml"
+        tags = read_xml_descriptor(path) if xml else read_text_descriptor(path)
         self.info = next(f for n, f in tags if n == "info")
         self.common = next(f for n, f in tags if n == "common")
         self.page = next(f for n, f in tags if n == "page")["file"]
         self.chars = {f["id"]: f for n, f in tags if n == "char"}
         self.kerning = {(f["first"], f["second"]): f["amount"] for n, f in tags if n == "kerning"}
+
+
+# One line of text drawn by an engine, for each case: a name, the CLI's options, the text.
+LATIN = "Hello, World! AVATAR Wavy Tokyo {j} 0123"
+LINE_COLOURS = ["--colors", "0,15,4,8"]  # black, white characters, red outline, grey shadow
+LINE_CASES = [
+    ("DejaVu Sans, plain", ["--font", "DejaVu Sans", "--size", "12"], LATIN),
+    ("DejaVu Sans, shadow and outline",
+     ["--font", "DejaVu Sans", "--size", "14", "--shadow", "2", "--outline", "1"], LATIN),
+    ("DejaVu Sans Mono, plain", ["--font", "DejaVu Sans Mono", "--size", "12"], LATIN),
+    ("DejaVu Sans Mono, shadow and outline, RGBA PNG",
+     ["--font", "DejaVu Sans Mono", "--size", "12", "--shadow", "3", "--outline", "2",
+      "--png-kind", "rgba"], LATIN),
+    ("Cyrillic DejaVu Sans, shadow", ["--settings", "cyrillic.ini", "--shadow", "1"], CYRILLIC_TEXT),
+]
+LINE_CLEAR = (40, 40, 60)  # a colour the shipped palette does not hold
+LINE_AT = (7, 11)          # odd, so that an offset lost or doubled shows
+
+
+def make_line_sheet(cli, palette, directory, options, fnt):
+    """The sheet of a line case in directory: sheet.png and the descriptor fnt, in the XML
+    form when its name ends in .xml."""
+    with open(os.path.join(directory, "cyrillic.ini"), "w", newline="") as f:
+        f.write(CYRILLIC_SETTINGS)
+    form = ["--fnt-format", "xml"] if fnt.endswith(".xml") else []
+    make_sheet(cli, directory, ["--palette", palette] + LINE_COLOURS + options +
+               ["--png", "--out", "sheet.png"] + form, fnt)
+    return Descriptor(os.path.join(directory, fnt))
+
+
+def compare_line(shot_path, descriptor, directory, text, kept):
+    """Problems of an engine's screenshot of the line against the line composed from the
+    sheet's cells; the screenshot is kept at kept (and the composed line beside it when they
+    differ)."""
+    from PIL import Image, ImageChops
+    shot = Image.open(shot_path).convert("RGBA")
+    shot.save(kept)
+    sheet = Image.open(os.path.join(directory, descriptor.page)).convert("RGBA")
+    expected = compose_line(descriptor, sheet, text, *LINE_AT, shot.size, LINE_CLEAR)
+    # getbbox of an RGBA image looks at its alpha alone: the colours are compared.
+    difference = ImageChops.difference(shot.convert("RGB"), expected.convert("RGB")).getbbox()
+    if not difference:
+        return []
+    expected.save(kept.replace(".png", "-expected.png"))
+    return [f"the screenshot differs from the composed line within {difference} (see {kept})"]
 
 
 def compose_line(descriptor, sheet_rgba, text, x, y, size, clear):

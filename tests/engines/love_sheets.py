@@ -12,32 +12,13 @@ import shutil
 import subprocess
 import sys
 import tempfile
-import time
 
-from engine_support import (CYRILLIC_SETTINGS, CYRILLIC_TEXT, Descriptor, compose_line,
-                            make_sheet, need_programs)
+from engine_support import (LINE_AT, LINE_CASES, LINE_CLEAR, compare_line, make_line_sheet,
+                            need_programs)
 
 CLI, SOURCE_DIR, WORK_DIR = sys.argv[1:4]
 PALETTE = os.path.join(SOURCE_DIR, "res", "palettes", "letterkiln.raw")
 GAME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "love")
-CLEAR = (40, 40, 60)  # a colour the palette does not hold
-X, Y = 7, 11          # odd, so that an offset lost or doubled shows
-SIZE = (640, 96)
-LATIN = "Hello, World! AVATAR Wavy Tokyo {j} 0123"
-
-# Colours: black background, white characters, red outline, dark grey shadow.
-COLOURS = ["--palette", PALETTE, "--colors", "0,15,4,8"]
-CASES = [
-    ("DejaVu Sans, plain", COLOURS + ["--font", "DejaVu Sans", "--size", "12"], LATIN),
-    ("DejaVu Sans, shadow and outline",
-     COLOURS + ["--font", "DejaVu Sans", "--size", "14", "--shadow", "2", "--outline", "1"], LATIN),
-    ("DejaVu Sans Mono, plain", COLOURS + ["--font", "DejaVu Sans Mono", "--size", "12"], LATIN),
-    ("DejaVu Sans Mono, shadow and outline, RGBA PNG",
-     COLOURS + ["--font", "DejaVu Sans Mono", "--size", "12", "--shadow", "3", "--outline", "2",
-                "--png-kind", "rgba"], LATIN),
-    ("Cyrillic DejaVu Sans, shadow", ["--settings-file"] + COLOURS + ["--shadow", "1"],
-     CYRILLIC_TEXT),
-]
 
 
 def run_love(game, data_home):
@@ -50,35 +31,18 @@ def run_love(game, data_home):
 
 
 def check(name, options, text, scratch):
-    from PIL import Image, ImageChops
     game = os.path.join(scratch, "game")
     shutil.copytree(GAME, game)
-    if options[0] == "--settings-file":
-        with open(os.path.join(game, "cyrillic.ini"), "w", newline="") as f:
-            f.write(CYRILLIC_SETTINGS)
-        options = ["--settings", "cyrillic.ini"] + options[1:]
-    make_sheet(CLI, game, options + ["--png", "--out", "sheet.png"])
-    descriptor = Descriptor(os.path.join(game, "font.fnt"))
+    descriptor = make_line_sheet(CLI, PALETTE, game, options, "font.fnt")
     with open(os.path.join(game, "case.txt"), "w", encoding="utf-8") as f:
-        f.write("\n".join(["font.fnt", text, str(X), str(Y)] + [str(c) for c in CLEAR]) + "\n")
+        f.write("\n".join(["font.fnt", text] + [str(v) for v in LINE_AT + LINE_CLEAR]) + "\n")
 
     done, save = run_love(game, os.path.join(scratch, "data"))
     shot_path = os.path.join(save, "shot.png")
     if not os.path.exists(shot_path):
         return [f"LÖVE wrote no screenshot (status {done.returncode}): {done.stderr[-2000:]}"]
-    shot = Image.open(shot_path).convert("RGBA")
     kept = os.path.join(WORK_DIR, "love-" + "".join(c if c.isalnum() else "-" for c in name) + ".png")
-    shot.save(kept)
-
-    problems = []
-    sheet = Image.open(os.path.join(game, descriptor.page)).convert("RGBA")
-    expected = compose_line(descriptor, sheet, text, X, Y, shot.size, CLEAR)
-    # getbbox of an RGBA image looks at its alpha alone: the colours are compared.
-    difference = ImageChops.difference(shot.convert("RGB"), expected.convert("RGB")).getbbox()
-    if difference:
-        expected.save(kept.replace(".png", "-expected.png"))
-        problems.append(f"the screenshot differs from the composed line within {difference} "
-                        f"(see {kept})")
+    problems = compare_line(shot_path, descriptor, game, text, kept)
 
     metrics = {}
     with open(os.path.join(save, "metrics.txt")) as f:
@@ -107,7 +71,7 @@ def main():
     need_programs("love", "xvfb-run")
     os.makedirs(WORK_DIR, exist_ok=True)
     failures = 0
-    for name, options, text in CASES:
+    for name, options, text in LINE_CASES:
         with tempfile.TemporaryDirectory(prefix="love-", dir=WORK_DIR) as scratch:
             problems = check(name, options, text, scratch)
         print(f"{'ok' if not problems else 'FAILED'}: {name}")
