@@ -13,9 +13,8 @@ import os
 import re
 import subprocess
 import sys
-import tempfile
 
-from engine_support import CYRILLIC_SETTINGS, DEJAVU, install_npm, make_sheet
+from engine_support import CYRILLIC_SETTINGS, DEJAVU, install_npm, make_sheet, run_cases
 
 CLI, SOURCE_DIR, WORK_DIR = sys.argv[1:4]
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -120,18 +119,9 @@ def check(modules, case, scratch):
 
 
 def main():
-    os.makedirs(WORK_DIR, exist_ok=True)
     modules = install_npm(os.path.join(HERE, "parsers"), WORK_DIR)
-    failures = 0
-    for case in CASES:
-        with tempfile.TemporaryDirectory(prefix="parsers-", dir=WORK_DIR) as scratch:
-            problems = check(modules, case, scratch)
-        print(f"{'ok' if not problems else 'FAILED'}: {case[0]}")
-        for problem in problems[:20]:
-            print(f"    {problem}")
-        failures += bool(problems)
-    return 1 if failures else 0
-
+    return run_cases(CASES, lambda case, scratch: check(modules, case, scratch), WORK_DIR,
+                     "parsers-")
 
 if __name__ == "__main__":
     sys.exit(main())

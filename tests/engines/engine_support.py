@@ -18,6 +18,23 @@ CYRILLIC_SETTINGS = "\r\n".join([
 CYRILLIC_TEXT = "Съешь же ещё этих мягких булок"
 
 
+def run_cases(cases, check, work_dir, prefix):
+    """Runs check(case, scratch) for each case (a tuple whose first item is its name) in a
+    fresh folder under work_dir, prints each case's outcome and problems, and returns the
+    exit status: 1 when any case has problems."""
+    import tempfile
+    os.makedirs(work_dir, exist_ok=True)
+    failures = 0
+    for case in cases:
+        with tempfile.TemporaryDirectory(prefix=prefix, dir=work_dir) as scratch:
+            problems = check(case, scratch)
+        print(f"{'ok' if not problems else 'FAILED'}: {case[0]}")
+        for problem in problems[:20]:
+            print(f"    {problem}")
+        failures += bool(problems)
+    return 1 if failures else 0
+
+
 def cannot_run(why):
     """A tool this test needs is missing: skip saying why, or fail in CI."""
     if os.environ.get("CI") == "true":

@@ -12,9 +12,8 @@ import math
 import os
 import re
 import sys
-import tempfile
 
-from engine_support import DEJAVU, Descriptor, make_sheet
+from engine_support import DEJAVU, Descriptor, make_sheet, run_cases
 
 CLI, SOURCE_DIR, WORK_DIR = sys.argv[1:4]
 PALETTE = os.path.join(SOURCE_DIR, "res", "palettes", "letterkiln.raw")
@@ -138,17 +137,7 @@ def check(case, scratch):
 
 
 def main():
-    os.makedirs(WORK_DIR, exist_ok=True)
-    failures = 0
-    for case in CASES:
-        with tempfile.TemporaryDirectory(prefix="metrics-", dir=WORK_DIR) as scratch:
-            problems = check(case, scratch)
-        print(f"{'ok' if not problems else 'FAILED'}: {case[0]}")
-        for problem in problems[:20]:
-            print(f"    {problem}")
-        failures += bool(problems)
-    return 1 if failures else 0
-
+    return run_cases(CASES, check, WORK_DIR, "metrics-")
 
 if __name__ == "__main__":
     sys.exit(main())

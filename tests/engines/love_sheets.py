@@ -11,10 +11,9 @@ import os
 import shutil
 import subprocess
 import sys
-import tempfile
 
 from engine_support import (LINE_AT, LINE_CASES, LINE_CLEAR, compare_line, make_line_sheet,
-                            need_programs)
+                            need_programs, run_cases)
 
 CLI, SOURCE_DIR, WORK_DIR = sys.argv[1:4]
 PALETTE = os.path.join(SOURCE_DIR, "res", "palettes", "letterkiln.raw")
@@ -69,17 +68,7 @@ def check(name, options, text, scratch):
 
 def main():
     need_programs("love", "xvfb-run")
-    os.makedirs(WORK_DIR, exist_ok=True)
-    failures = 0
-    for name, options, text in LINE_CASES:
-        with tempfile.TemporaryDirectory(prefix="love-", dir=WORK_DIR) as scratch:
-            problems = check(name, options, text, scratch)
-        print(f"{'ok' if not problems else 'FAILED'}: {name}")
-        for problem in problems:
-            print(f"    {problem}")
-        failures += bool(problems)
-    return 1 if failures else 0
-
+    return run_cases(LINE_CASES, lambda case, scratch: check(*case, scratch), WORK_DIR, "love-")
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -8,12 +8,12 @@ advances and kerning.
     phaser_sheets.py LETTERKILN_CLI SOURCE_DIR WORK_DIR
 """
 import json
+import subprocess
 import os
 import sys
-import tempfile
 
 from engine_support import (LINE_AT, LINE_CASES, LINE_CLEAR, compare_line, install_npm,
-                            make_line_sheet, need_programs)
+                            make_line_sheet, need_programs, run_cases)
 
 CLI, SOURCE_DIR, WORK_DIR = sys.argv[1:4]
 PALETTE = os.path.join(SOURCE_DIR, "res", "palettes", "letterkiln.raw")
@@ -22,7 +22,6 @@ SIZE = (640, 96)
 
 
 def check(modules, name, options, text, scratch):
-    import subprocess
     descriptor = make_line_sheet(CLI, PALETTE, scratch, options, "font.xml")
     with open(os.path.join(scratch, "case.json"), "w", encoding="utf-8") as f:
         json.dump({"text": text, "x": LINE_AT[0], "y": LINE_AT[1], "width": SIZE[0],
@@ -41,16 +40,8 @@ def main():
     need_programs("node", "npm", "chromium")
     os.makedirs(WORK_DIR, exist_ok=True)
     modules = install_npm(os.path.join(HERE, "phaser"), WORK_DIR)
-    failures = 0
-    for name, options, text in LINE_CASES:
-        with tempfile.TemporaryDirectory(prefix="phaser-", dir=WORK_DIR) as scratch:
-            problems = check(modules, name, options, text, scratch)
-        print(f"{'ok' if not problems else 'FAILED'}: {name}")
-        for problem in problems:
-            print(f"    {problem}")
-        failures += bool(problems)
-    return 1 if failures else 0
-
+    return run_cases(LINE_CASES, lambda case, scratch: check(modules, *case, scratch), WORK_DIR,
+                     "phaser-")
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -10,9 +10,8 @@ import re
 import struct
 import subprocess
 import sys
-import tempfile
 
-from engine_support import cannot_run, make_sheet, need_programs
+from engine_support import cannot_run, make_sheet, need_programs, run_cases
 
 CLI, SOURCE_DIR, WORK_DIR = sys.argv[1:4]
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -71,16 +70,8 @@ def check(program, options, rows, scratch):
 def main():
     os.makedirs(WORK_DIR, exist_ok=True)
     program = build_program()
-    failures = 0
-    for name, options, rows in CASES:
-        with tempfile.TemporaryDirectory(prefix="tcod-", dir=WORK_DIR) as scratch:
-            problems = check(program, options, rows, scratch)
-        print(f"{'ok' if not problems else 'FAILED'}: {name}")
-        for problem in problems[:10]:
-            print(f"    {problem}")
-        failures += bool(problems)
-    return 1 if failures else 0
-
+    return run_cases(CASES, lambda case, scratch: check(program, *case[1:], scratch), WORK_DIR,
+                     "tcod-")
 
 if __name__ == "__main__":
     sys.exit(main())

@@ -2,6 +2,8 @@
 
 #include "sheet/SheetBitmapWriter.h"
 
+#include "support/PaletteBytes.h"
+
 #include <spng.h>
 
 #include <gtest/gtest.h>
@@ -11,19 +13,6 @@
 #include <vector>
 
 namespace {
-
-// Distinct red, green and blue in every entry (the palette holds blue, green, red), so a
-// swapped channel or a shifted entry shows.
-Palette TestPalette()
-{
-    Palette p{};
-    for (int i = 0; i < kPaletteEntries; ++i) {
-        p[std::size_t(3 * i)] = std::uint8_t(i);            // blue
-        p[std::size_t(3 * i + 1)] = std::uint8_t(i + 100);  // green
-        p[std::size_t(3 * i + 2)] = std::uint8_t(255 - i);  // red
-    }
-    return p;
-}
 
 // A 3 x 2 sheet, bottom row first as the generator stores it: an odd width, so that the
 // BMP pads its rows, and no symmetry, so that a flipped row order shows.
@@ -59,7 +48,7 @@ Decoded Decode(const std::vector<std::uint8_t>& png)
 
 std::vector<std::uint8_t> Bitmap()
 {
-    return *BuildSheetBitmap({.width = 3, .height = 2}, TestPalette(), kBottomUp);
+    return *BuildSheetBitmap({.width = 3, .height = 2}, DistinctChannelPalette(), kBottomUp);
 }
 
 } // namespace
@@ -129,7 +118,7 @@ TEST(PngSheetWriter, RefusesWhatIsNotASheetBitmap)
     std::vector<std::uint8_t> truncated(bitmap.begin(), bitmap.end() - 1);
     std::vector<std::uint8_t> fourBits = bitmap;
     fourBits[28] = 4;
-    std::vector<std::uint8_t> noPixels = *BuildSheetBitmap({.width = 0, .height = 2}, TestPalette(), {});
+    std::vector<std::uint8_t> noPixels = *BuildSheetBitmap({.width = 0, .height = 2}, DistinctChannelPalette(), {});
     for (const auto& bad : {notBmp, truncated, fourBits, noPixels, std::vector<std::uint8_t>{}}) {
         const auto png = BuildSheetPng(bad, 0, PngKind::Indexed);
         ASSERT_FALSE(png);
