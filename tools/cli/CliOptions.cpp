@@ -129,39 +129,46 @@ Refused Colors(CliOptions& o, std::string_view, const std::string& value)
     return std::nullopt;
 }
 
-Refused Format(CliOptions& o, std::string_view, const std::string& value)
+// An option that takes one of a few words, each standing for a value.
+template <class T>
+struct Word {
+    std::string_view word;
+    T value;
+};
+
+template <class T, std::size_t N>
+Refused OneOf(std::optional<T>& member, std::string_view name, const std::string& value,
+              const Word<T> (&words)[N])
 {
-    if (value == "128")
-        o.format = kFormat128;
-    else if (value == "256")
-        o.format = kFormat256;
-    else if (value == "digits")
-        o.format = kFormatDigits;
-    else
-        return "--format takes 128, 256 or digits";
-    return std::nullopt;
+    for (const Word<T>& w : words) {
+        if (w.word == value) {
+            member = w.value;
+            return std::nullopt;
+        }
+    }
+    std::string list;
+    for (std::size_t i = 0; i < N; ++i)
+        list += std::string(i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::string(words[i].word);
+    return std::string(name) + " takes " + list;
 }
 
-Refused FntFormat(CliOptions& o, std::string_view, const std::string& value)
+Refused Format(CliOptions& o, std::string_view name, const std::string& value)
 {
-    if (value == "text")
-        o.fntFormat = BmFontFormat::Text;
-    else if (value == "xml")
-        o.fntFormat = BmFontFormat::Xml;
-    else
-        return "--fnt-format takes text or xml";
-    return std::nullopt;
+    static const Word<std::int32_t> words[] = {
+        {"128", kFormat128}, {"256", kFormat256}, {"digits", kFormatDigits}};
+    return OneOf(o.format, name, value, words);
 }
 
-Refused PngKindOption(CliOptions& o, std::string_view, const std::string& value)
+Refused FntFormat(CliOptions& o, std::string_view name, const std::string& value)
 {
-    if (value == "indexed")
-        o.pngKind = PngKind::Indexed;
-    else if (value == "rgba")
-        o.pngKind = PngKind::Rgba;
-    else
-        return "--png-kind takes indexed or rgba";
-    return std::nullopt;
+    static const Word<BmFontFormat> words[] = {{"text", BmFontFormat::Text}, {"xml", BmFontFormat::Xml}};
+    return OneOf(o.fntFormat, name, value, words);
+}
+
+Refused PngKindOption(CliOptions& o, std::string_view name, const std::string& value)
+{
+    static const Word<PngKind> words[] = {{"indexed", PngKind::Indexed}, {"rgba", PngKind::Rgba}};
+    return OneOf(o.pngKind, name, value, words);
 }
 
 // Every option, in the order of the help.
