@@ -73,6 +73,8 @@ def install_npm(package_dir, work_dir):
                           env=env, capture_output=True, text=True, timeout=600)
     if done.returncode != 0:
         cannot_run(f"npm ci could not install {package_dir}: {done.stderr[-1000:]}")
+    # The packages are installed; their downloads are of no more use.
+    shutil.rmtree(env["npm_config_cache"], ignore_errors=True)
     return modules
 
 
