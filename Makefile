@@ -88,10 +88,11 @@ deps-windows:
 	@bash scripts/deps windows
 
 # The native Windows x64 programs, $(WINDOWS_DIR)/tools/cli/letterkiln-cli.exe and the
-# test programs, every library linked in statically (checked: system DLLs only). FreeType
-# is built first from Debian's source package, in $(WINDOWS_DIR)/deps.
+# test programs, every library linked in statically (checked: system DLLs only). FreeType,
+# libspng and zlib are built first from Debian's source packages, in $(WINDOWS_DIR)/deps.
 windows: deps-windows
 	@BUILD_JOBS=$(BUILD_JOBS) bash scripts/windows-freetype $(WINDOWS_DIR) $(WINDOWS_TOOLCHAIN)
+	@BUILD_JOBS=$(BUILD_JOBS) bash scripts/windows-spng $(WINDOWS_DIR) $(WINDOWS_TOOLCHAIN)
 	@$(QUIET) cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(WINDOWS_TOOLCHAIN) \
 	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
 	@cmake --build $(WINDOWS_DIR) $(if $(BUILD_JOBS),-j $(BUILD_JOBS))

@@ -21,6 +21,11 @@ std::size_t FileNameStart(std::string_view path)
     return slash == std::string_view::npos ? 0 : slash + 1;
 }
 
+std::size_t RootLength(std::string_view path)
+{
+    return !path.empty() && path[0] == '/' ? 1 : 0;
+}
+
 std::string CurrentDirectory()
 {
     std::vector<char> buffer(256);

@@ -225,6 +225,21 @@ const std::string& Font::FilePath() const
     return m_impl->scaled ? m_impl->scaled->Face().Path() : none;
 }
 
+bool Font::HasGlyph(std::uint8_t code) const
+{
+    return m_impl->scaled && m_impl->scaled->GlyphIndex(code) != 0;
+}
+
+bool Font::HasKerning() const
+{
+    return m_impl->scaled && m_impl->scaled->HasKerning();
+}
+
+std::int32_t Font::Kerning(std::uint8_t left, std::uint8_t right) const
+{
+    return m_impl->scaled ? m_impl->scaled->Kerning(left, right) : 0;
+}
+
 const GlyphImage& Font::Glyph(std::uint8_t code)
 {
     FontImpl& d = *m_impl;

@@ -65,6 +65,15 @@ public:
     // that gives the asked cell for a positive one, a default size for 0.
     double EmPixels() const;
 
+    // Whether the face has a glyph of its own for a character code: false for a code the
+    // code page maps to nothing and for a character the face lacks, which both draw the
+    // face's missing-glyph symbol.
+    bool HasGlyph(std::uint8_t code) const;
+    // The kerning table's amount for a pair of character codes in whole pixels; 0 when the
+    // face has no table, or nothing for the pair.
+    std::int32_t Kerning(std::uint8_t left, std::uint8_t right) const;
+    bool HasKerning() const;
+
     // The glyph of a character code of the font's character set (underline and
     // strike-out included when the description asks for them).
     const GlyphImage& Glyph(std::uint8_t code);

@@ -218,6 +218,26 @@ const LoadedGlyph* ScaledFace::Glyph(std::uint8_t code)
     return m_glyphs[code].get();
 }
 
+bool ScaledFace::HasKerning() const
+{
+    return FT_HAS_KERNING(m_face->Handle());
+}
+
+std::int32_t ScaledFace::Kerning(std::uint8_t left, std::uint8_t right)
+{
+    FT_Face face = m_face->Handle();
+    if (!FT_HAS_KERNING(face) || m_glyphIndex[left] == 0 || m_glyphIndex[right] == 0)
+        return 0;
+    // Unfitted: the table's value at this size. FreeType's default mode also shrinks the
+    // values of sizes below 25 pixels, which no other reader of the table does.
+    FT_Vector kerning{};
+    if (FT_Activate_Size(m_size) != 0 ||
+        FT_Get_Kerning(face, m_glyphIndex[left], m_glyphIndex[right], FT_KERNING_UNFITTED,
+                       &kerning) != 0)
+        return 0;
+    return std::int32_t((kerning.x + 32) >> 6);
+}
+
 const RECT* ScaledFace::KnownInk(std::uint32_t key) const
 {
     const auto found = m_inks.find(key);

@@ -69,6 +69,11 @@ public:
     const CellBar& Underline() const { return m_underline; }
     const CellBar& StrikeOut() const { return m_strikeOut; }
     FT_UInt GlyphIndex(std::uint8_t code) const { return m_glyphIndex[code]; }
+    // Whether the face has a kerning table (FreeType reads the 'kern' table).
+    bool HasKerning() const;
+    // The kerning table's value for the pair, scaled to this size and rounded to whole
+    // pixels; 0 without a table or a pair.
+    std::int32_t Kerning(std::uint8_t left, std::uint8_t right);
     // Whole pixels, the advances of the loaded glyphs; measured on first use.
     const std::array<std::int32_t, 256>& AdvanceWidths();
 

@@ -111,26 +111,35 @@ std::optional<std::vector<std::uint8_t>> BuildSheetBitmap(BmpSize size, const Pa
 
 namespace {
 
-Status WriteFileBytes(const std::string& path, const std::uint8_t* file, std::size_t size)
+Status WriteFileBytes(const std::string& path, const std::uint8_t* file, std::size_t size,
+                      const SheetEncoder& encode)
 {
     // A sheet without pixel data is no sheet: it counts as a failed write.
     if (size <= kBmpPixelOffset)
         return Failure::Because(FileStep::Write, "The sheet has no pixels");
+    if (encode) {
+        const Result<std::vector<std::uint8_t>> encoded = encode({file, size});
+        if (!encoded)
+            return encoded.Error();
+        return ReplaceFileContents(
+            path, std::string_view(reinterpret_cast<const char*>(encoded->data()), encoded->size()));
+    }
     return ReplaceFileContents(path, std::string_view(reinterpret_cast<const char*>(file), size));
 }
 
 } // namespace
 
 Status WriteSheetBitmap(const std::string& path, BmpSize size, const Palette& palette,
-                        std::span<const std::uint8_t> pixels)
+                        std::span<const std::uint8_t> pixels, const SheetEncoder& encode)
 {
     const auto file = BuildSheetBitmap(size, palette, pixels);
     if (!file)
         return Failure::Because(FileStep::Write, "The sheet's size cannot be stored in a bitmap");
-    return WriteFileBytes(path, file->data(), file->size());
+    return WriteFileBytes(path, file->data(), file->size(), encode);
 }
 
-Status WriteSheetBitmap(const std::string& path, const gdi::IndexedBitmap& sheet)
+Status WriteSheetBitmap(const std::string& path, const gdi::IndexedBitmap& sheet,
+                        const SheetEncoder& encode)
 {
-    return WriteFileBytes(path, sheet.Block(), sheet.BlockSize());
+    return WriteFileBytes(path, sheet.Block(), sheet.BlockSize(), encode);
 }

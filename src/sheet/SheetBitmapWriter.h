@@ -8,6 +8,7 @@
 #include "sheet/FontSheetSettings.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -46,10 +47,15 @@ std::unique_ptr<gdi::IndexedBitmap> CreateSheetBitmap(BmpSize size, const Palett
 std::optional<std::vector<std::uint8_t>> BuildSheetBitmap(BmpSize size, const Palette& palette,
                                                           std::span<const std::uint8_t> pixels);
 
-// Writes the file (replacing any earlier one as a whole). Fails, with the earlier file
-// untouched, when the sizes are refused, when there is no pixel data (width or height 0)
-// or when any step of writing fails.
+// What is written in place of the BMP file, made from its bytes (another image format).
+using SheetEncoder =
+    std::function<Result<std::vector<std::uint8_t>>(std::span<const std::uint8_t> bitmap)>;
+
+// Writes the file (replacing any earlier one as a whole): the BMP, or what encode makes of
+// it. Fails, with the earlier file untouched, when the sizes are refused, when there is no
+// pixel data (width or height 0), when encode fails or when any step of writing fails.
 Status WriteSheetBitmap(const std::string& path, BmpSize size, const Palette& palette,
-                        std::span<const std::uint8_t> pixels);
+                        std::span<const std::uint8_t> pixels, const SheetEncoder& encode = {});
 // Writes a bitmap made by CreateSheetBitmap, whose block is the file, as above.
-Status WriteSheetBitmap(const std::string& path, const gdi::IndexedBitmap& sheet);
+Status WriteSheetBitmap(const std::string& path, const gdi::IndexedBitmap& sheet,
+                        const SheetEncoder& encode = {});

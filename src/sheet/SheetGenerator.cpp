@@ -158,15 +158,18 @@ std::optional<Refusal> CheckFormat(const FontSheetSettings& settings)
 }
 
 std::optional<Refusal> FindOutputConflict(const FontSheetSettings& settings,
-                                              const std::string& settingsFile)
+                                          const std::string& settingsFile,
+                                          std::span<const FurtherOutput> furtherOutputs)
 {
     struct Output {
         const std::string& path;
-        const char* what;
+        std::string what;
     };
     std::vector<Output> outputs = {{settings.m_strOutputFile, "output file"}};
     if (settings.m_bGenerateWdl)
         outputs.push_back({settings.m_strWdlFile, "WDL file"});
+    for (const FurtherOutput& further : furtherOutputs)
+        outputs.push_back({further.path, further.what});
     const struct {
         const std::string& path;
         const char* what;
@@ -175,15 +178,19 @@ std::optional<Refusal> FindOutputConflict(const FontSheetSettings& settings,
     for (const Output& output : outputs) {
         for (const auto& input : inputs) {
             if (NameSameFile(output.path, input.path)) {
-                return Refusal(std::string("The ") + output.what + " would replace the " +
-                               input.what + ":\n" + output.path + "\nChoose another " +
-                               output.what + ".");
+                return Refusal("The " + output.what + " would replace the " + input.what +
+                               ":\n" + output.path + "\nChoose another " + output.what + ".");
             }
         }
     }
-    if (outputs.size() == 2 && NameSameFile(outputs[0].path, outputs[1].path)) {
-        return Refusal("The output file and the WDL file are the same file:\n" +
-                       outputs[1].path + "\nChoose another WDL file.");
+    for (std::size_t later = 1; later < outputs.size(); ++later) {
+        for (std::size_t earlier = 0; earlier < later; ++earlier) {
+            if (NameSameFile(outputs[earlier].path, outputs[later].path)) {
+                return Refusal("The " + outputs[earlier].what + " and the " + outputs[later].what +
+                               " are the same file:\n" + outputs[later].path + "\nChoose another " +
+                               outputs[later].what + ".");
+            }
+        }
     }
     if (settings.m_bGenerateWdl) {
         if (std::optional<Refusal> unfit = CheckWdlBitmapName(settings.m_strOutputFile))
@@ -238,7 +245,8 @@ GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& rep
         return result;
     }
 
-    if (std::optional<Refusal> conflict = FindOutputConflict(settings, hooks.settingsFile)) {
+    if (std::optional<Refusal> conflict =
+            FindOutputConflict(settings, hooks.settingsFile, hooks.furtherOutputs)) {
         reporter.ShowMessage(conflict->message);
         result.outcome = GenerationOutcome::OutputRefused;
         return result;
@@ -263,7 +271,7 @@ GenerationResult GenerateSheet(FontSheetSettings& settings, MessageReporter& rep
         reporter.ShowMessage(NoMemoryMessage(layout));
         return result;
     }
-    const Status saved = WriteSheetBitmap(settings.m_strOutputFile, *sheet);
+    const Status saved = WriteSheetBitmap(settings.m_strOutputFile, *sheet, hooks.encodeSheet);
     sheet.reset();
     if (!saved) {
         result.failure = saved.Error();

@@ -6,12 +6,14 @@
 
 #include "base/Result.h"
 #include "gdi/IndexedBitmap.h"
+#include "sheet/SheetBitmapWriter.h"
 #include "sheet/FontSheetSettings.h"
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -54,6 +56,13 @@ std::optional<Refusal> CheckFormat(const FontSheetSettings& settings);
 std::unique_ptr<gdi::IndexedBitmap> DrawSheetBitmap(FontSheetSettings& settings,
                                                     const SheetLayout& layout);
 
+// A file a caller writes beside the sheet, which may no more replace an input or another
+// output than the sheet's own files: its path and what the user calls it ("BMFont file").
+struct FurtherOutput {
+    std::string path;
+    std::string what;
+};
+
 // What a caller can plug in around the run. All optional.
 struct SheetGenerationHooks {
     // Runs first: the dialog reads its controls into the settings here.
@@ -70,6 +79,10 @@ struct SheetGenerationHooks {
     bool loadBack = true;
     // Whether the paths are trimmed before they are used.
     PathRule paths = PathRule::Trim;
+    // What is written at m_strOutputFile in place of the BMP, made from its bytes.
+    SheetEncoder encodeSheet;
+    // The files the caller writes once the sheet is generated, checked with the others.
+    std::vector<FurtherOutput> furtherOutputs;
 };
 
 enum class GenerationOutcome {
@@ -100,9 +113,11 @@ struct GenerationResult {
 // Why an output path cannot be used, in words for the user: the bitmap or (with the
 // definition on) the definition path names the palette file, the settings file or the
 // other output (compared as files, so that "./a" and "a" are one), or the bitmap's file
-// name cannot stand in the FONT line. Nullopt when the paths are fit.
+// name cannot stand in the FONT line. The further outputs are held to the same rules.
+// Nullopt when the paths are fit.
 std::optional<Refusal> FindOutputConflict(const FontSheetSettings& settings,
-                                              const std::string& settingsFile);
+                                          const std::string& settingsFile,
+                                          std::span<const FurtherOutput> furtherOutputs = {});
 
 // Why the font cannot be drawn at the size it asks for; nullopt when it can.
 std::optional<Refusal> CheckFontSize(const FontSheetSettings& settings);

@@ -99,6 +99,17 @@ TEST(CliOptions, RefusesWhatItCannotUse)
         // One file name for several fonts.
         {"--size", "8,12", "--out", "a.bmp"},
         {"--font", "A", "--font", "B", "--wdl", "a.txt"},
+        {"--size", "8,12", "--fnt", "a.fnt"},
+        {"--out-dir", "d", "--fnt", "a.fnt"},
+        // The descriptor's and the PNG's own choices.
+        {"--fnt", ""},
+        {"--fnt", "fonts/"},
+        {"--fnt-format", "xml"},
+        {"--fnt", "a.fnt", "--fnt-format", "json"},
+        {"--png-kind", "rgba"},
+        {"--png", "--png-kind", "gray"},
+        {"--png=yes"},
+        {"--png", "--out", "sheet.BMP"},
     };
     for (const auto& args : bad) {
         SCOPED_TRACE(testing::PrintToString(args));
@@ -134,6 +145,15 @@ TEST(CliOptions, ReadsEveryOption)
     EXPECT_EQ(o.wdlFile, "w .txt");
     EXPECT_EQ(o.settingsFile, "s.ini ");
     EXPECT_FALSE(o.noWdl || o.help);
+    EXPECT_FALSE(o.fntFile || o.fntFormat || o.png || o.pngKind);
+
+    const CliParseResult files = ParseCliOptions(
+        {"--fnt", "f .fnt", "--fnt-format=xml", "--png", "--png-kind", "rgba", "--out", "s.png"});
+    ASSERT_TRUE(files.options) << files.error;
+    EXPECT_EQ(files.options->fntFile, "f .fnt");
+    EXPECT_EQ(files.options->fntFormat, BmFontFormat::Xml);
+    EXPECT_TRUE(files.options->png);
+    EXPECT_EQ(files.options->pngKind, PngKind::Rgba);
 
     for (const char* option : {"--help", "-h"}) {
         const CliRun help = RunCliWith({option});

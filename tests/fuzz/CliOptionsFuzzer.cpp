@@ -24,7 +24,8 @@ auto Fields(const CliOptions& o)
     return std::tie(o.help, o.version, o.verbose, o.listFonts, o.fixedOnly, o.settingsFile,
                     o.faces, o.points, o.bold, o.italic, o.paletteFile, o.colors, o.shadowSize,
                     o.outlineSize, o.noShadow, o.noOutline, o.charWidth, o.format, o.outputFile,
-                    o.wdlFile, o.noWdl, o.outDir, o.strict, o.jobs);
+                    o.wdlFile, o.noWdl, o.fntFile, o.fntFormat, o.png, o.pngKind, o.outDir,
+                    o.strict, o.jobs);
 }
 
 // The options as a command line, every value as the argument after its option.
@@ -85,6 +86,16 @@ std::vector<std::string> CommandLine(const CliOptions& o)
     text(o.outputFile, "--out");
     text(o.wdlFile, "--wdl");
     flag(o.noWdl, "--no-wdl");
+    text(o.fntFile, "--fnt");
+    if (o.fntFormat) {
+        args.emplace_back("--fnt-format");
+        args.emplace_back(*o.fntFormat == BmFontFormat::Xml ? "xml" : "text");
+    }
+    flag(o.png, "--png");
+    if (o.pngKind) {
+        args.emplace_back("--png-kind");
+        args.emplace_back(*o.pngKind == PngKind::Rgba ? "rgba" : "indexed");
+    }
     text(o.outDir, "--out-dir");
     flag(o.strict, "--strict");
     number(o.jobs, "--jobs");
@@ -109,7 +120,8 @@ std::optional<std::string> LastValue(const std::vector<std::string>& args, std::
 {
     static const std::string_view kValued[] = {"--settings", "--font", "--size", "--palette",
                                                "--colors", "--shadow", "--outline", "--width",
-                                               "--format", "--out", "--wdl", "--out-dir", "--jobs"};
+                                               "--format", "--out", "--wdl", "--out-dir", "--jobs",
+                                               "--fnt", "--fnt-format", "--png-kind"};
     std::optional<std::string> value;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::size_t eq = args[i].rfind("--", 0) == 0 ? args[i].find('=') : std::string::npos;
@@ -146,13 +158,18 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(InRange(o.charWidth, 0, kMaxCharWidth));
     FUZZ_CHECK(NamesSomething(o.settingsFile, true) && NamesSomething(o.paletteFile, true) &&
                NamesSomething(o.outputFile, true) && NamesSomething(o.wdlFile, true) &&
-               NamesSomething(o.outDir, false));
+               NamesSomething(o.fntFile, true) && NamesSomething(o.outDir, false));
     // Each path is the value typed, byte for byte.
     FUZZ_CHECK(o.settingsFile == LastValue(args, "--settings"));
     FUZZ_CHECK(o.paletteFile == LastValue(args, "--palette"));
     FUZZ_CHECK(o.outputFile == LastValue(args, "--out"));
     FUZZ_CHECK(o.wdlFile == LastValue(args, "--wdl"));
     FUZZ_CHECK(o.outDir == LastValue(args, "--out-dir"));
+    FUZZ_CHECK(o.fntFile == LastValue(args, "--fnt"));
+    FUZZ_CHECK(!o.fntFormat || o.fntFile);
+    FUZZ_CHECK(!o.pngKind || o.png);
+    // A PNG sheet is never named .bmp.
+    FUZZ_CHECK(!o.png || !o.outputFile || !HasExtension(*o.outputFile, ".bmp"));
     FUZZ_CHECK(InRange(o.shadowSize, kMinShadowSize, kMaxShadowSize));
     FUZZ_CHECK(InRange(o.outlineSize, kMinOutlineSize, kMaxOutlineSize));
     if (o.colors) {
@@ -165,9 +182,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(!(o.noShadow && o.shadowSize));
     FUZZ_CHECK(!(o.noOutline && o.outlineSize));
     FUZZ_CHECK(!o.fixedOnly || o.listFonts);
-    FUZZ_CHECK(!o.outDir || (!o.outDir->empty() && !o.outputFile && !o.wdlFile));
+    FUZZ_CHECK(!o.outDir || (!o.outDir->empty() && !o.outputFile && !o.wdlFile && !o.fntFile));
     // Files named on the command line are one sheet's.
-    FUZZ_CHECK(o.FontCount() == 1 || (!o.outputFile && !o.wdlFile));
+    FUZZ_CHECK(o.FontCount() == 1 || (!o.outputFile && !o.wdlFile && !o.fntFile));
 
     const CliParseResult again = ParseCliOptions(CommandLine(o));
     FUZZ_CHECK(again.options.has_value());

@@ -4,6 +4,7 @@
 #include "support/FileLimit.h"
 #endif
 #include "support/LittleEndian.h"
+#include "support/PaletteBytes.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -13,25 +14,13 @@
 
 namespace {
 
-// Distinct blue, green and red in every entry, so a swapped channel shows.
-Palette TestPalette()
-{
-    Palette p{};
-    for (int i = 0; i < kPaletteEntries; ++i) {
-        p[std::size_t(3 * i)] = std::uint8_t(i);              // blue
-        p[std::size_t(3 * i + 1)] = std::uint8_t(i + 100);    // green
-        p[std::size_t(3 * i + 2)] = std::uint8_t(255 - i);    // red
-    }
-    return p;
-}
-
 } // namespace
 
 TEST(SheetBitmapWriter, SmallSheetByteForByte)
 {
     // 3 x 2, bottom row first: the file holds row 0 (1, 2, 3) first, each row padded to 4.
     const std::vector<std::uint8_t> pixels = {1, 2, 3, 4, 5, 6};
-    const Palette palette = TestPalette();
+    const Palette palette = DistinctChannelPalette();
     const auto file = BuildSheetBitmap({.width = 3, .height = 2}, palette, pixels);
     ASSERT_TRUE(file);
     ASSERT_EQ(file->size(), 1078u + 8u);
@@ -108,7 +97,7 @@ TEST(SheetBitmapWriter, WritesTheBuiltBytesOverALargerFile)
     const std::string path = dir.Path("sheet.bmp");
     WriteBytes(path, std::string(10000, 'x'));
     const std::vector<std::uint8_t> pixels = {9, 8, 7, 6, 5, 4};
-    const Palette palette = TestPalette();
+    const Palette palette = DistinctChannelPalette();
     ASSERT_TRUE(WriteSheetBitmap(path, {.width = 3, .height = 2}, palette, pixels).Ok());
     const auto expected = BuildSheetBitmap({.width = 3, .height = 2}, palette, pixels);
     EXPECT_EQ(ReadBytes(path), std::string(expected->begin(), expected->end()));

@@ -1,5 +1,5 @@
 #pragma once
-// Palette file bytes for the tests of the palette reader and loader.
+// Palette bytes for the tests of the palette reader and loader and of the sheet writers.
 
 #include "palette/Palette.h"
 
@@ -26,6 +26,19 @@ inline Palette Expected(std::string_view fileBytes)
         p[at] = std::uint8_t(fileBytes[at + 2]);
         p[at + 1] = std::uint8_t(fileBytes[at + 1]);
         p[at + 2] = std::uint8_t(fileBytes[at]);
+    }
+    return p;
+}
+
+// A palette whose every entry has distinct blue, green and red (i, i + 100, 255 - i), so
+// that a swapped channel or a shifted entry shows in a written sheet.
+inline Palette DistinctChannelPalette()
+{
+    Palette p{};
+    for (int i = 0; i < kPaletteEntries; ++i) {
+        p[std::size_t(3 * i)] = std::uint8_t(i);            // blue
+        p[std::size_t(3 * i + 1)] = std::uint8_t(i + 100);  // green
+        p[std::size_t(3 * i + 2)] = std::uint8_t(255 - i);  // red
     }
     return p;
 }

@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """The same sheet on both systems: letterkiln-cli.exe under Wine and the Linux build's
 letterkiln-cli, run with the same options on the same DejaVu font files, print the same
-lines, end with the same status and write the same bytes (bitmap and definition file),
-from small sizes to large ones that FreeType draws in bands. A bitmap that differs is
-told in pixels.
+lines, end with the same status and write the same bytes (bitmap or PNG, definition file
+and BMFont descriptor), from small sizes to large ones that FreeType draws in bands. A
+bitmap that differs is told in pixels.
 
     same_sheets.py WINE_RUN PREFIX WINDOWS_CLI LINUX_CLI SOURCE_DIR
 """
@@ -56,6 +56,12 @@ CASES = [
       "--out", "Ausgabe ß/Schrift ä.bmp", "--wdl", "Ausgabe ß/Schrift ä.txt"]),
     ("several fonts at once", BASE + ["--font", "DejaVu Sans", "--size", "9,11,13,15,17",
                                       "--jobs", "3"]),
+    ("indexed PNG and BMFont text", BASE + ["--font", "DejaVu Sans", "--size", "12", "--png",
+                                            "--fnt", "sheet.fnt"]),
+    # The descriptor in another folder names the sheet by a relative path.
+    ("RGBA PNG and BMFont XML of a Cyrillic sheet with shadow and outline",
+     ["--settings", "cyrillic.ini", "--shadow", "2", "--outline", "1", "--png", "--png-kind", "rgba",
+      "--fnt", "Ausgabe ß/Schrift ä.fnt", "--fnt-format", "xml"]),
 ]
 
 # Large sizes, where a glyph's outline no longer fits FreeType's render pool at once and
@@ -177,7 +183,7 @@ def main():
             linux_files, windows_files = files(linux), files(windows)
             if sorted(linux_files) != sorted(windows_files):
                 problems.append(f"files {sorted(windows_files)} on Windows, {sorted(linux_files)} on Linux")
-            written = [n for n in linux_files if n.endswith((".bmp", ".txt"))]
+            written = [n for n in linux_files if n.endswith((".bmp", ".txt", ".png", ".fnt"))]
             if not written:
                 problems.append("no sheet was written")
             for file_name in written:

@@ -129,17 +129,46 @@ Refused Colors(CliOptions& o, std::string_view, const std::string& value)
     return std::nullopt;
 }
 
-Refused Format(CliOptions& o, std::string_view, const std::string& value)
+// An option that takes one of a few words, each standing for a value.
+template <class T>
+struct Word {
+    std::string_view word;
+    T value;
+};
+
+template <class T, std::size_t N>
+Refused OneOf(std::optional<T>& member, std::string_view name, const std::string& value,
+              const Word<T> (&words)[N])
 {
-    if (value == "128")
-        o.format = kFormat128;
-    else if (value == "256")
-        o.format = kFormat256;
-    else if (value == "digits")
-        o.format = kFormatDigits;
-    else
-        return "--format takes 128, 256 or digits";
-    return std::nullopt;
+    for (const Word<T>& w : words) {
+        if (w.word == value) {
+            member = w.value;
+            return std::nullopt;
+        }
+    }
+    std::string list;
+    for (std::size_t i = 0; i < N; ++i)
+        list += std::string(i == 0 ? "" : i + 1 == N ? " or " : ", ") + std::string(words[i].word);
+    return std::string(name) + " takes " + list;
+}
+
+Refused Format(CliOptions& o, std::string_view name, const std::string& value)
+{
+    static const Word<std::int32_t> words[] = {
+        {"128", kFormat128}, {"256", kFormat256}, {"digits", kFormatDigits}};
+    return OneOf(o.format, name, value, words);
+}
+
+Refused FntFormat(CliOptions& o, std::string_view name, const std::string& value)
+{
+    static const Word<BmFontFormat> words[] = {{"text", BmFontFormat::Text}, {"xml", BmFontFormat::Xml}};
+    return OneOf(o.fntFormat, name, value, words);
+}
+
+Refused PngKindOption(CliOptions& o, std::string_view name, const std::string& value)
+{
+    static const Word<PngKind> words[] = {{"indexed", PngKind::Indexed}, {"rgba", PngKind::Rgba}};
+    return OneOf(o.pngKind, name, value, words);
 }
 
 // Every option, in the order of the help.
@@ -188,6 +217,20 @@ const OptionEntry kOptions[] = {
     {"--wdl", "FILE", "the definition file to write (turns the definition on)",
      PathOption<&CliOptions::wdlFile, true>},
     {"--no-wdl", nullptr, "write no definition file", Flag<&CliOptions::noWdl>},
+    {"--fnt", "FILE",
+     "also write a BMFont descriptor of the sheet, which most\n"
+     "game engines read bitmap fonts by (LOVE, Phaser, libGDX,\n"
+     "Godot): each character's cell, offsets and own advance",
+     PathOption<&CliOptions::fntFile, true>},
+    {"--fnt-format", "F", "the descriptor's form: text (the default) or xml", FntFormat},
+    {"--png", nullptr,
+     "write the sheet as a PNG instead of the BMP, its\n"
+     "background transparent; the default name ends in .png",
+     Flag<&CliOptions::png>},
+    {"--png-kind", "K",
+     "indexed (the default: 8 bits, the 256 colours, tRNS) or\n"
+     "rgba (32 bits, the background at alpha 0)",
+     PngKindOption},
     {"--out-dir", "DIR",
      "write the sheets and definition files into DIR (made when\n"
      "missing), named by the default file names; with several\n"
@@ -266,7 +309,15 @@ std::string CliUsage()
            "options or a settings file given with --settings that exists but cannot be read,\n"
            "3 with --strict when every sheet was written but characters reach beyond their\n"
            "cells. With several fonts, one that fails does not stop the others, and the\n"
-           "status is 1 when any failed.\n";
+           "status is 1 when any failed.\n"
+           "\n"
+           "Examples, a PNG sheet with its BMFont descriptor:\n"
+           "  for LOVE, love.graphics.newFont(\"DejaVu16.fnt\"):\n"
+           "    letterkiln-cli --font \"DejaVu Sans\" --size 16 --palette letterkiln.raw \\\n"
+           "      --png --out DejaVu16.png --fnt DejaVu16.fnt\n"
+           "  for Phaser, this.load.bitmapFont(\"dejavu\", \"DejaVu16.png\", \"DejaVu16.xml\"):\n"
+           "    letterkiln-cli --font \"DejaVu Sans\" --size 16 --palette letterkiln.raw \\\n"
+           "      --png --out DejaVu16.png --fnt DejaVu16.xml --fnt-format xml\n";
 }
 
 std::string CliVersion()
@@ -322,11 +373,19 @@ CliParseResult ParseCliOptions(const std::vector<std::string>& args)
         return fail("--list-fonts takes no other option but --fixed-only");
     if (o.fixedOnly && !o.listFonts)
         return fail("--fixed-only goes with --list-fonts");
-    if (o.outDir && (o.outputFile || o.wdlFile))
-        return fail(std::string(o.outputFile ? "--out" : "--wdl") +
+    if (o.fntFormat && !o.fntFile)
+        return fail("--fnt-format goes with --fnt");
+    if (o.pngKind && !o.png)
+        return fail("--png-kind goes with --png");
+    if (o.png && o.outputFile && HasExtension(*o.outputFile, ".bmp"))
+        return fail("--png writes a PNG image, but --out names a .bmp file");
+    // The first option that names one file of the sheet, if any.
+    const char* namedFile = o.outputFile ? "--out" : o.wdlFile ? "--wdl" : o.fntFile ? "--fnt" : nullptr;
+    if (o.outDir && namedFile)
+        return fail(std::string(namedFile) +
                     " names a file of its own; --out-dir names the files by the font");
-    if (o.FontCount() > 1 && (o.outputFile || o.wdlFile))
-        return fail(std::string(o.outputFile ? "--out" : "--wdl") + " names one file; with " +
+    if (o.FontCount() > 1 && namedFile)
+        return fail(std::string(namedFile) + " names one file; with " +
                     std::to_string(o.FontCount()) +
                     " fonts the files are named by the font (see --out-dir)");
     result.options = std::move(o);

@@ -2,6 +2,8 @@
 // The options of letterkiln-cli, parsed but not yet applied.
 
 #include "gdi/Font.h"
+#include "sheet/BmFontWriter.h"
+#include "sheet/PngSheetWriter.h"
 
 #include <algorithm>
 #include <array>
@@ -43,6 +45,10 @@ struct CliOptions {
     std::optional<std::string> outputFile;
     std::optional<std::string> wdlFile;
     bool noWdl = false;
+    std::optional<std::string> fntFile;  // a BMFont descriptor of the sheet
+    std::optional<BmFontFormat> fntFormat;  // none: text
+    bool png = false;  // the sheet as a PNG instead of the BMP
+    std::optional<PngKind> pngKind;  // none: indexed
     std::optional<std::string> outDir;  // where the default file names put both files
     bool strict = false;  // characters beyond their cells fail the run
     std::optional<std::int32_t> jobs;  // sheets made at once; none: one a processor

@@ -8,18 +8,22 @@
 #include "base/FileIdentity.h"
 #include "base/MessageReporter.h"
 #include "base/Paths.h"
+#include "base/RelativePath.h"
 #include "base/TextUtil.h"
 #include "gdi/FaceCache.h"
 #include "gdi/FontMatcher.h"
 
 #include "settings/SettingsFile.h"
 #include "settings/StartUp.h"
+#include "sheet/BmFontDescriptor.h"
+#include "sheet/BmFontWriter.h"
 #include "sheet/ClippedCharacters.h"
 #include "sheet/DefaultFileNames.h"
 #include "sheet/FontChoice.h"
 #include "sheet/FontMetrics.h"
 #include "sheet/FontSheetSettings.h"
 #include "sheet/PaletteLoader.h"
+#include "sheet/PngSheetWriter.h"
 #include "sheet/SheetGenerator.h"
 #include "sheet/WdlDefinition.h"
 
@@ -28,6 +32,7 @@
 #include <map>
 #include <optional>
 #include <ostream>
+#include <span>
 #include <sstream>
 #include <string_view>
 #include <thread>
@@ -223,6 +228,9 @@ void ApplyTheRest(const CliOptions& options, FontSheetSettings& settings)
     }
     if (options.noWdl)
         settings.m_bGenerateWdl = 0;
+    // The default name of a PNG sheet.
+    if (options.png && !options.outputFile && HasExtension(settings.m_strOutputFile, ".bmp"))
+        settings.m_strOutputFile.replace(settings.m_strOutputFile.size() - 4, 4, ".png");
 }
 
 enum class SheetOutcome {
@@ -245,6 +253,24 @@ std::vector<std::string> SheetFiles(const FontSheetSettings& settings)
     if (settings.m_bGenerateWdl)
         paths.push_back(settings.m_strWdlFile);
     return paths;
+}
+
+// The descriptor's name for the sheet: its path from the descriptor's folder. Why it
+// cannot be named there is reported through reporter.
+std::optional<std::string> PageName(const CliOptions& options, const FontSheetSettings& settings,
+                                    MessageReporter& reporter)
+{
+    const std::optional<std::string> page = RelativeFilePath(*options.fntFile, settings.m_strOutputFile);
+    if (!page) {
+        reporter.ShowMessage("The BMFont file cannot name the sheet from where it is:\n" +
+                             settings.m_strOutputFile + "\nPut both on one drive.");
+        return std::nullopt;
+    }
+    if (const auto unfit = CheckBmFontPageName(*page, options.fntFormat.value_or(BmFontFormat::Text))) {
+        reporter.ShowMessage(unfit->message);
+        return std::nullopt;
+    }
+    return page;
 }
 
 // Many image tools, and the textures of most graphics hardware, take no image wider or
@@ -270,6 +296,23 @@ SheetOutcome MakeSheet(const CliOptions& options, const std::string& settingsFil
     // No viewer: the sheet is not loaded back.
     hooks.loadBack = false;
     hooks.paths = PathRule::AsGiven;
+    if (options.png) {
+        hooks.encodeSheet = [kind = options.pngKind.value_or(PngKind::Indexed),
+                             background = std::uint8_t(settings.m_nBackIndex)](
+                                std::span<const std::uint8_t> bitmap) {
+            return BuildSheetPng(bitmap, background, kind);
+        };
+    }
+    // The descriptor names the sheet as it is found from the descriptor's folder.
+    std::optional<std::string> page;
+    if (options.fntFile) {
+        hooks.furtherOutputs.push_back({*options.fntFile, "BMFont file"});
+        if (!settings.m_strOutputFile.empty()) {
+            page = PageName(options, settings, reporter);
+            if (!page)
+                return SheetOutcome::Failed;
+        }
+    }
     const GenerationResult result = GenerateSheet(settings, reporter, hooks);
     if (options.verbose) {
         for (const std::string& path : result.writtenFiles)
@@ -301,6 +344,19 @@ SheetOutcome MakeSheet(const CliOptions& options, const std::string& settingsFil
                         *result.failure);
         }
         return result.writtenFiles.empty() ? SheetOutcome::Failed : SheetOutcome::FailedAfterWriting;
+    }
+    if (options.fntFile) {
+        const std::string& path = *options.fntFile;
+        const Status written =
+            WriteBmFont(path, DescribeSheet(settings, result.layout, page.value_or("")),
+                        options.fntFormat.value_or(BmFontFormat::Text));
+        if (!written) {
+            reporter.ShowMessage("Could not write the BMFont file:\n" + path);
+            PrintReason(err, path, written.Error());
+            return SheetOutcome::FailedAfterWriting;
+        }
+        if (options.verbose)
+            err << "letterkiln-cli: wrote " << Printable(path) << '\n';
     }
 
     if (settings.m_bGenerateWdl)
