@@ -88,7 +88,7 @@ fuzz: deps-test
 	@cmake --build $(FUZZ_DIR) $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
 	@bash tests/fuzz/run_fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-# Windows: the cross compilers, Wine and apt's source entries for FreeType's source package.
+# Windows: the cross compilers, Wine and the tools of its tests (nothing else on the machine).
 deps-windows:
 	@bash scripts/deps windows
 
@@ -109,9 +109,8 @@ package-windows: windows
 
 # The Windows build's tests under Wine, with a Wine prefix of the build's own; the sheets
 # are compared with the Linux build's letterkiln-cli, which is built for it, and the
-# package is installed and uninstalled in a prefix of its own. Under load Wine now and
-# then fails to start a program at all (the test ends at once with no output), so a
-# failed test is run once more; its first failure stays in the log.
+# package is installed and uninstalled in a prefix of its own. Each test runs once: a
+# failure fails the run.
 test-windows: windows package-windows configure
 	@cmake --build $(BUILD_DIR) --target letterkiln-cli $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
 	@$(QUIET) cmake $(WINDOWS_DIR) -DLETTERKILN_LINUX_CLI=$(abspath $(BUILD_DIR))/tools/cli/letterkiln-cli
