@@ -133,6 +133,15 @@ xs_has_focus() {
   [ "$(timeout 10 xdotool getwindowfocus)" = "$1" ]
 }
 
+# Sends keys to window ID once it has the focus, where no window manager activates
+# windows (xs_keys does, where one does).
+xs_focus_keys() {
+  local id="$1"
+  shift
+  xs_poll xs_has_focus "$id" || return 1
+  timeout 10 xdotool key --clearmodifiers "$@"
+}
+
 # Sends keys to window ID: activates it, then types them through the XTEST extension,
 # as a user's keyboard would.
 xs_keys() {

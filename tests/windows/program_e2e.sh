@@ -97,12 +97,6 @@ echo "PASS: $sheet and $def as letterkiln-cli.exe writes them; the settings file
 # the program's About item. The keys go to the window that has the focus, once it has it.
 kill "$XS_WM_PID" 2>/dev/null && wait "$XS_WM_PID" 2>/dev/null || true
 XS_WM_PID=""
-keys_to() {
-  local id="$1"
-  shift
-  xs_poll xs_has_focus "$id" || fail "window $id never had the focus"
-  timeout 10 xdotool key --clearmodifiers "$@"
-}
 menu_gone() {
   ! xs_class_windows '^letterkiln\.exe$' | grep -qx "$menu"
 }
@@ -112,7 +106,7 @@ LETTERKILN_WINE_UNMANAGED=1 "$wine_run" "$own_prefix" "$program" >program.log 2>
 app_pid=$!
 main="$(xs_wait_window '^Letterkiln$')" || fail "the main window did not appear in its own frame"
 settled "$main" own-frame main_window_ready || fail "the main window's preview was never painted"
-keys_to "$main" alt+space
+xs_focus_keys "$main" alt+space || fail "could not type into the main window"
 menu="$(xs_wait_window --class '^letterkiln\.exe$' "$main")" || fail "Alt+Space opened no system menu"
 shot system-menu
 # End selects the last item, Enter runs it.
@@ -121,11 +115,11 @@ about="$(xs_wait_window '^About Letterkiln$')" || fail "the system menu's last i
 xs_poll menu_gone || fail "the system menu stayed open"
 shot about
 # OK has the focus: Enter closes the About box.
-keys_to "$about" Return
+xs_focus_keys "$about" Return || fail "could not type into the About box"
 xs_wait_gone '^About Letterkiln$' "$about" || fail "the About box did not close"
-keys_to "$main" Escape
+xs_focus_keys "$main" Escape || fail "could not type into the main window"
 question="$(xs_wait_window '^letterkiln$' "$main")" || fail "the quit question did not appear"
-keys_to "$question" y
+xs_focus_keys "$question" y || fail "could not type into the quit question"
 xs_poll xs_not_running "$app_pid" || fail "the program did not end after Yes"
 wait "$app_pid" || fail "the program exited with status $?"
 app_pid=""
