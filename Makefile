@@ -63,8 +63,13 @@ run: build
 # Every test at once, one per core. The e2e tests start their own X server.
 JOBS ?= $(shell nproc)
 
+# The tests' settings folder is the build folder's: Qt's file dialogs remember where they
+# were in $XDG_CONFIG_HOME/QtProject.conf, which is otherwise the user's own file.
+test_config = XDG_CONFIG_HOME=$(abspath $(1))/test-config
+
 test: deps-test build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest -j$(JOBS) --output-on-failure
+	@cd $(BUILD_DIR) && $(call test_config,$(BUILD_DIR)) QT_QPA_PLATFORM=offscreen \
+	  ctest -j$(JOBS) --output-on-failure
 
 bench: deps-bench build
 	@$(BUILD_DIR)/bench/letterkiln-bench
@@ -78,8 +83,8 @@ package: deps-test build
 test-sanitize: deps-test
 	@$(QUIET) cmake -S . -B $(SANITIZE_DIR) -G Ninja $(CHECKED_FLAGS) $(WARNING_FLAGS) -DLETTERKILN_SANITIZE=ON
 	@$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
-	@cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
-	  ctest -j$(JOBS) --output-on-failure
+	@cd $(SANITIZE_DIR) && $(SANITIZER_ENV) $(call test_config,$(SANITIZE_DIR)) \
+	  QT_QPA_PLATFORM=offscreen ctest -j$(JOBS) --output-on-failure
 
 # Every fuzz target for FUZZ_SECONDS seconds (clang, libFuzzer); fails on any finding.
 fuzz: deps-test
