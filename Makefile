@@ -23,6 +23,11 @@ SANITIZER_ENV = \
   UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # Assertions stay on in the checked builds.
 CHECKED_FLAGS = -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O2 -g"
+# Every tree is built with warnings as errors where CI=true (.ci/run sets it); elsewhere
+# warnings stay warnings unless WARNINGS_AS_ERRORS=ON. Each configure passes it, so that a
+# tree configured once by CI follows the next build's setting.
+WARNINGS_AS_ERRORS ?= $(if $(filter true,$(CI)),ON,OFF)
+WARNING_FLAGS = -DLETTERKILN_WARNINGS_AS_ERRORS=$(WARNINGS_AS_ERRORS)
 
 .PHONY: all deps deps-test deps-bench deps-dev configure build run test bench package clean \
         test-sanitize fuzz deps-windows windows test-windows package-windows
@@ -47,7 +52,7 @@ deps-dev:
 QUIET = bash -c 'out="$$("$$@" 2>&1)" || { status=$$?; printf "%s\n" "$$out" >&2; exit $$status; }' quiet
 
 configure: deps
-	@$(QUIET) cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+	@$(QUIET) cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(WARNING_FLAGS) $(CMAKE_FLAGS)
 
 build: configure
 	@cmake --build $(BUILD_DIR) $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
@@ -58,8 +63,13 @@ run: build
 # Every test at once, one per core. The e2e tests start their own X server.
 JOBS ?= $(shell nproc)
 
+# The tests' settings folder is the build folder's: Qt's file dialogs remember where they
+# were in $XDG_CONFIG_HOME/QtProject.conf, which is otherwise the user's own file.
+test_config = XDG_CONFIG_HOME=$(abspath $(1))/test-config
+
 test: deps-test build
-	@cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest -j$(JOBS) --output-on-failure
+	@cd $(BUILD_DIR) && $(call test_config,$(BUILD_DIR)) QT_QPA_PLATFORM=offscreen \
+	  ctest -j$(JOBS) --output-on-failure
 
 bench: deps-bench build
 	@$(BUILD_DIR)/bench/letterkiln-bench
@@ -71,19 +81,19 @@ package: deps-test build
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer.
 test-sanitize: deps-test
-	@$(QUIET) cmake -S . -B $(SANITIZE_DIR) -G Ninja $(CHECKED_FLAGS) -DLETTERKILN_SANITIZE=ON
+	@$(QUIET) cmake -S . -B $(SANITIZE_DIR) -G Ninja $(CHECKED_FLAGS) $(WARNING_FLAGS) -DLETTERKILN_SANITIZE=ON
 	@$(SANITIZER_ENV) cmake --build $(SANITIZE_DIR) $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
-	@cd $(SANITIZE_DIR) && $(SANITIZER_ENV) QT_QPA_PLATFORM=offscreen \
-	  ctest -j$(JOBS) --output-on-failure
+	@cd $(SANITIZE_DIR) && $(SANITIZER_ENV) $(call test_config,$(SANITIZE_DIR)) \
+	  QT_QPA_PLATFORM=offscreen ctest -j$(JOBS) --output-on-failure
 
 # Every fuzz target for FUZZ_SECONDS seconds (clang, libFuzzer); fails on any finding.
 fuzz: deps-test
 	@$(QUIET) cmake -S . -B $(FUZZ_DIR) -G Ninja $(CHECKED_FLAGS) -DCMAKE_CXX_COMPILER=clang++ \
-	  -DLETTERKILN_FUZZ=ON
+	  $(WARNING_FLAGS) -DLETTERKILN_FUZZ=ON
 	@cmake --build $(FUZZ_DIR) $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
 	@bash tests/fuzz/run_fuzzers.sh $(FUZZ_DIR) $(FUZZ_SECONDS)
 
-# Windows: the cross compilers, Wine and apt's source entries for FreeType's source package.
+# Windows: the cross compilers, Wine and the tools of its tests (nothing else on the machine).
 deps-windows:
 	@bash scripts/deps windows
 
@@ -94,7 +104,7 @@ windows: deps-windows
 	@BUILD_JOBS=$(BUILD_JOBS) bash scripts/windows-freetype $(WINDOWS_DIR) $(WINDOWS_TOOLCHAIN)
 	@BUILD_JOBS=$(BUILD_JOBS) bash scripts/windows-spng $(WINDOWS_DIR) $(WINDOWS_TOOLCHAIN)
 	@$(QUIET) cmake -S . -B $(WINDOWS_DIR) -G Ninja -DCMAKE_TOOLCHAIN_FILE=$(WINDOWS_TOOLCHAIN) \
-	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(CMAKE_FLAGS)
+	  -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(WARNING_FLAGS) $(CMAKE_FLAGS)
 	@cmake --build $(WINDOWS_DIR) $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
 	@bash scripts/check-windows-imports $(WINDOWS_DIR)
 
@@ -105,13 +115,12 @@ package-windows: windows
 
 # The Windows build's tests under Wine, with a Wine prefix of the build's own; the sheets
 # are compared with the Linux build's letterkiln-cli, which is built for it, and the
-# package is installed and uninstalled in a prefix of its own. Under load Wine now and
-# then fails to start a program at all (the test ends at once with no output), so a
-# failed test is run once more; its first failure stays in the log.
+# package is installed and uninstalled in a prefix of its own. Each test runs once: a
+# failure fails the run.
 test-windows: windows package-windows configure
 	@cmake --build $(BUILD_DIR) --target letterkiln-cli glyph-cells $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
 	@$(QUIET) cmake $(WINDOWS_DIR) -DLETTERKILN_LINUX_CLI=$(abspath $(BUILD_DIR))/tools/cli/letterkiln-cli
-	@cd $(WINDOWS_DIR) && ctest -j$(JOBS) --output-on-failure --repeat until-pass:2
+	@cd $(WINDOWS_DIR) && ctest -j$(JOBS) --output-on-failure
 
 clean:
 	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR)

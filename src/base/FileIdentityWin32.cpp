@@ -54,9 +54,15 @@ std::optional<FileIdentity> FileIdentity::OfWriteTarget(const std::string& path)
     const std::string name = path.substr(start);
     if (name.empty() || name == "." || name == "..")
         return std::nullopt;
-    if (directory.empty())
+    if (directory.empty()) {
+        // GCC 12 inlines this one-character assignment into a copy whose size it cannot
+        // bound and reports an overlap with -Wrestrict that cannot happen: the source is
+        // a string literal and the destination the string's own buffer (GCC bug 105329).
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wrestrict"
         directory = ".";
-    else if (directory.size() == 2 && directory[1] == ':')
+#pragma GCC diagnostic pop
+    } else if (directory.size() == 2 && directory[1] == ':')
         directory += '.';
     const std::optional<Identity> dir = IdentityOf(directory);
     if (!dir || !dir->directory)

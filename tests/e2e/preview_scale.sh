@@ -16,11 +16,6 @@ source "$here/program_session.sh"
 
 lk_begin scale
 
-fail() {
-  echo "FAIL: $*" >&2
-  exit 1
-}
-
 # Palette entries of res/palettes/make_palette.py: 252 the magenta accent, 15 white,
 # 4 red, 8 dark grey.
 background="200,48,200"

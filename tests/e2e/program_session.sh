@@ -18,6 +18,7 @@
 #                              command line's, and RUN/Letterkiln.ini saved with every key
 #                              once; sets $sheet and $def to their names
 #   shot NAME, fail MESSAGE    a screenshot into $shots, and a test's failure (below)
+# The scripts that take the guide's pictures (scripts/screenshots) use it as well.
 
 source "$(dirname "${BASH_SOURCE[0]}")/xsession.sh"
 
@@ -31,12 +32,15 @@ shot() {
   timeout 30 import -window root "$shots/$1.png"
 }
 
-# fail MESSAGE...: says what failed on standard error with a screenshot and the program's
-# log ($work/run/program.log), and ends the test with status 1. A test may define its own.
+# fail MESSAGE...: says what failed on standard error with a screenshot, the program's
+# log ($work/run/program.log) and the titles of the visible windows, and ends the test or
+# script with status 1. A test may define its own.
 fail() {
   echo "FAIL: $*" >&2
   shot failure || true
-  [ -f "$work/run/program.log" ] && sed 's/^/  program: /' "$work/run/program.log" >&2
+  [ -n "$work" ] && [ -f "$work/run/program.log" ] && sed 's/^/  program: /' "$work/run/program.log" >&2
+  [ -n "${DISPLAY:-}" ] &&
+    echo "  windows: $(timeout 10 xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')" >&2
   exit 1
 }
 

@@ -4,6 +4,9 @@
 #   xs_start [WIDTHxHEIGHT]    starts the server and the window manager, exports DISPLAY
 #   xs_stop                    ends what xs_start started (call it from an EXIT trap;
 #                              xs_start makes TERM, INT and HUP exit, so that it runs)
+#   xs_poll xs_settled [-frame] ID FILE [CHECK...]
+#                              waits until window ID's picture has settled (and shows
+#                              what CHECK looks for), and leaves it in FILE
 # Every wait has a deadline (XS_TIMEOUT seconds, 90 unless set) and polls for its
 # condition; nothing waits a fixed time in place of a condition.
 
@@ -75,14 +78,25 @@ xs_windows() {
   timeout 10 xdotool search --onlyvisible --name "$1" 2>/dev/null
 }
 
-# Waits for a visible window whose title matches NAME and that is not among the ids
-# given after it; prints its id.
+# Prints the ids of the visible windows whose class matches the regular expression.
+xs_class_windows() {
+  timeout 10 xdotool search --onlyvisible --class "$1" 2>/dev/null
+}
+
+# xs_wait_window [--class] NAME [KNOWN_ID...]: waits for a visible window whose title (or
+# with --class, class) matches NAME and that is not among the ids given after it; prints
+# its id.
 xs_wait_window() {
+  local list=xs_windows
+  if [ "$1" = --class ]; then
+    list=xs_class_windows
+    shift
+  fi
   local name="$1"
   shift
   local deadline=$((SECONDS + XS_TIMEOUT)) id known
   while :; do
-    for id in $(xs_windows "$name"); do
+    for id in $("$list" "$name"); do
       known=0
       for k in "$@"; do [ "$id" = "$k" ] && known=1; done
       [ "$known" = 0 ] && { echo "$id"; return 0; }
@@ -112,6 +126,22 @@ xs_is_active() {
   [ "$(timeout 10 xdotool getactivewindow)" = "$1" ]
 }
 
+# True when window ID has the keyboard focus. Without a window manager there is no active
+# window to ask for: a program that frames its windows itself (Wine's Managed=N) gives the
+# focus.
+xs_has_focus() {
+  [ "$(timeout 10 xdotool getwindowfocus)" = "$1" ]
+}
+
+# Sends keys to window ID once it has the focus, where no window manager activates
+# windows (xs_keys does, where one does).
+xs_focus_keys() {
+  local id="$1"
+  shift
+  xs_poll xs_has_focus "$id" || return 1
+  timeout 10 xdotool key --clearmodifiers "$@"
+}
+
 # Sends keys to window ID: activates it, then types them through the XTEST extension,
 # as a user's keyboard would.
 xs_keys() {
@@ -123,4 +153,50 @@ xs_keys() {
 
 xs_not_running() {
   ! kill -0 "$1" 2>/dev/null
+}
+
+# The pictures are compared and looked into with PIL (python3-pil of scripts/deps), in
+# Debian's Python.
+XS_PYTHON=/usr/bin/python3
+
+# True when the pictures A and B are the same size and hold the same pixels.
+xs_same_picture() {
+  "$XS_PYTHON" - "$1" "$2" <<'PY'
+import sys
+from PIL import Image
+a, b = (Image.open(f).convert("RGB") for f in sys.argv[1:3])
+sys.exit(0 if a.size == b.size and a.tobytes() == b.tobytes() else 1)
+PY
+}
+
+# xs_holds_colours R,G,B... FILE: true when the picture FILE holds a pixel of each colour
+# given (the picture last, as xs_settled gives it to its check).
+xs_holds_colours() {
+  "$XS_PYTHON" - "$@" <<'PY'
+import sys
+from PIL import Image
+colours = set(Image.open(sys.argv[-1]).convert("RGB").getdata())
+sys.exit(0 if all(tuple(map(int, c.split(","))) in colours for c in sys.argv[1:-1]) else 1)
+PY
+}
+
+# xs_settled [-frame] ID FILE [CHECK...]: takes window ID's picture (with the window
+# manager's frame after -frame) and succeeds once the window has settled: the picture is
+# the one the call before left in FILE, and CHECK... PICTURE, when given, succeeds on it.
+# Called again and again by xs_poll; remove FILE first, so that no older picture counts.
+xs_settled() {
+  local frame=()
+  if [ "$1" = -frame ]; then
+    frame=(-frame)
+    shift
+  fi
+  local id="$1" file="$2" new="${2%.png}-new.png"
+  shift 2
+  timeout 30 import "${frame[@]}" -window "$id" "$new" || return 1
+  if [ -f "$file" ] && xs_same_picture "$file" "$new" && { [ $# -eq 0 ] || "$@" "$new"; }; then
+    rm "$new"
+    return 0
+  fi
+  mv "$new" "$file"
+  return 1
 }

@@ -4,8 +4,10 @@
 # DejaVu Sans, Tab and Enter (Generate), close "Generated Font Bitmap", Escape and Yes.
 # The sheet and the definition file must be byte for byte what letterkiln-cli.exe writes
 # from a copy of the same start file, and the saved settings file must hold every key.
-# Then, in Wine's own desktop window (where the caption and the system menu are Windows'
-# own, not the window manager's), the system menu's About item opens the About box.
+# Then, with Wine framing the program's windows itself (where the caption and the system
+# menu are Windows' own, not the window manager's), the system menu's About item opens the
+# About box. Every step waits for what the screen shows: a window by its title, or a
+# window's picture settled and showing the palette's colours.
 #   program_e2e.sh WINE_RUN PREFIX LETTERKILN_EXE LETTERKILN_CLI_EXE SOURCE_DIR [SHOT_DIR]
 set -euo pipefail
 
@@ -20,14 +22,6 @@ XS_TIMEOUT=60
 
 lk_begin wine-e2e
 
-fail() {
-  echo "FAIL: $*" >&2
-  shot failure || true
-  [ -f "$work/run/program.log" ] && sed 's/^/  program: /' "$work/run/program.log" >&2
-  echo "  windows: $(xdotool search --onlyvisible --name . getwindowname %@ 2>/dev/null | tr '\n' '|')" >&2
-  exit 1
-}
-
 # Paths as the Windows programs see the host's: Wine's drive Z: is the root.
 winpath() { echo "Z:$1" | tr / '\\'; }
 
@@ -36,6 +30,26 @@ lk_settings "$work/run/Letterkiln.ini" "$source_dir" OUTLINESIZE=1 GENWDL=1 FORM
   PALETTEFILE="$(winpath "$source_dir/res/palettes/letterkiln.raw")"
 cp "$work/run/Letterkiln.ini" "$work/cli/Letterkiln.ini"
 cp "$work/run/Letterkiln.ini" "$work/start.ini"
+
+# The settings' colours in the shipped palette: background 0, characters 15, outline 4.
+background="0,0,0"
+characters="255,255,255"
+outline="170,0,0"
+main_window_ready() {
+  "$XS_PYTHON" "$source_dir/tests/e2e/check_preview_scale.py" --ready "$1" "$background" "$characters"
+}
+# settled ID NAME CHECK...: waits until window ID's picture has settled and passes CHECK;
+# keeps it as a screenshot NAME.
+settled() {
+  local id="$1" name="$2"
+  shift 2
+  rm -f "$work/$name.png"
+  xs_poll xs_settled "$id" "$work/$name.png" "$@" || return 1
+  if [ -n "$shots" ]; then
+    mkdir -p "$shots"
+    cp "$work/$name.png" "$shots/"
+  fi
+}
 
 # The prefix is the test's own: a Wine server left from an earlier run, whose desktop
 # process belonged to an X server that is gone, goes first.
@@ -51,15 +65,14 @@ cd "$work/run"
 app_pid=$!
 
 main="$(xs_wait_window '^Letterkiln$')" || fail "the main window did not appear"
-sleep 1
-shot main
+settled "$main" main main_window_ready || fail "the main window's preview was never painted"
 
 # The focus starts on the Choose... button; Tab moves it to "Fixed Width Fonts Only",
 # where Enter presses the default button, Generate.
 xs_keys "$main" Tab Return || fail "could not type into the main window"
 viewer="$(xs_wait_window '^Generated Font Bitmap$')" || fail "the viewer did not appear"
-sleep 1
-shot viewer
+settled "$viewer" viewer xs_holds_colours "$background" "$characters" "$outline" ||
+  fail "the viewer never showed the sheet"
 xs_keys "$viewer" Escape || fail "could not type into the viewer"
 xs_wait_gone '^Generated Font Bitmap$' "$viewer" || fail "the viewer did not close"
 
@@ -78,42 +91,36 @@ ini="$work/run/Letterkiln.ini"
 [ "$(sed -n 's/^FACENAME=//p' "$ini" | tr -d '\r')" = "DejaVu Sans" ] || fail "FACENAME not kept"
 echo "PASS: $sheet and $def as letterkiln-cli.exe writes them; the settings file holds every key"
 
-# The system menu in Wine's own desktop window: with no window manager, Alt+Space there
-# opens the real system menu of the window, whose last item is the program's About item.
-# Wine draws its windows inside that one X window, so the About box is seen by what it
-# changes on the screen: a box the size of the About box appears over the main window
-# and goes again with OK.
+# The system menu, in a prefix whose windows Wine frames itself (the X11 driver's
+# Managed=N, which wine-run sets up), with no window manager: Alt+Space opens the real
+# system menu of the window, an untitled window of the program's own, whose last item is
+# the program's About item. The keys go to the window that has the focus, once it has it.
 kill "$XS_WM_PID" 2>/dev/null && wait "$XS_WM_PID" 2>/dev/null || true
 XS_WM_PID=""
-"$wine_run" "$prefix" explorer /desktop=LetterkilnE2E,1024x768 "$program" >program.log 2>&1 &
+menu_gone() {
+  ! xs_class_windows '^letterkiln\.exe$' | grep -qx "$menu"
+}
+own_prefix="$prefix-unmanaged"
+WINEPREFIX="$own_prefix" wineserver -k 2>/dev/null || true
+LETTERKILN_WINE_UNMANAGED=1 "$wine_run" "$own_prefix" "$program" >program.log 2>&1 &
 app_pid=$!
-desktop="$(xs_wait_window 'LetterkilnE2E')" || fail "Wine's desktop window did not appear"
-sleep 4
-timeout 10 xdotool windowfocus --sync "$desktop" || fail "could not focus Wine's desktop"
-screen() { timeout 30 import -window "$desktop" "$work/$1.png"; }
-changed() { compare -metric AE "$work/$1.png" "$work/$2.png" null: 2>&1 | cut -d' ' -f1; }
-screen before
-shot desktop
-timeout 10 xdotool key --clearmodifiers alt+space
-sleep 1
+main="$(xs_wait_window '^Letterkiln$')" || fail "the main window did not appear in its own frame"
+settled "$main" own-frame main_window_ready || fail "the main window's preview was never painted"
+xs_focus_keys "$main" alt+space || fail "could not type into the main window"
+menu="$(xs_wait_window --class '^letterkiln\.exe$' "$main")" || fail "Alt+Space opened no system menu"
 shot system-menu
-screen menu
-[ "$(changed before menu)" -gt 2000 ] || fail "Alt+Space opened no system menu"
-# The About item is the menu's last: End selects it, Enter runs it.
+# End selects the last item, Enter runs it.
 timeout 10 xdotool key --clearmodifiers End Return
-sleep 2
+about="$(xs_wait_window '^About Letterkiln$')" || fail "the system menu's last item opened no About box"
+xs_poll menu_gone || fail "the system menu stayed open"
 shot about
-screen about
-[ "$(changed before about)" -gt 20000 ] || fail "the system menu's last item opened no About box"
-# OK has the focus: Enter closes the About box (the main window's caption may come back
-# active, so the box is seen going rather than the screen as before).
-timeout 10 xdotool key --clearmodifiers Return
-sleep 1
-screen after
-[ "$(changed about after)" -gt 20000 ] || fail "the About box did not close"
-timeout 10 xdotool key --clearmodifiers Escape
-sleep 1
-timeout 10 xdotool key --clearmodifiers y
-xs_poll xs_not_running "$app_pid" || fail "the program in Wine's desktop did not end"
+# OK has the focus: Enter closes the About box.
+xs_focus_keys "$about" Return || fail "could not type into the About box"
+xs_wait_gone '^About Letterkiln$' "$about" || fail "the About box did not close"
+xs_focus_keys "$main" Escape || fail "could not type into the main window"
+question="$(xs_wait_window '^letterkiln$' "$main")" || fail "the quit question did not appear"
+xs_focus_keys "$question" y || fail "could not type into the quit question"
+xs_poll xs_not_running "$app_pid" || fail "the program did not end after Yes"
+wait "$app_pid" || fail "the program exited with status $?"
 app_pid=""
 echo "PASS: the system menu's About item opens the About box"
