@@ -3,7 +3,6 @@
 // descriptor field holds a C runtime descriptor of the Win32 handle.
 #include "base/RegularFile.h"
 
-#include "base/Utf16.h"
 #include "base/Win32Files.h"
 
 #include <algorithm>
@@ -25,7 +24,7 @@ Result<RegularFile> RegularFile::Open(const std::string& path)
 {
     if (NamesDevice(path))
         return Failure::Because(FileStep::Open, "Not a regular file");
-    const std::wstring wide = Utf8ToUtf16(path);
+    const std::wstring wide = Win32Path(path);
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES)
         return Failure::FromErrno(FileStep::Open, ErrnoFromWin32(::GetLastError()));

@@ -4,7 +4,7 @@
 // The directory descriptor is not used: a name is the temporary's whole path.
 #include "base/TemporaryCleanup.h"
 
-#include "base/Utf16.h"
+#include "base/Win32Files.h"
 
 #include <map>
 #include <mutex>
@@ -45,7 +45,7 @@ int TemporaryCleanup::Register(int, const std::string& name)
     if (name.empty())
         return -1;
     InstallHandlers();
-    std::wstring wide = Utf8ToUtf16(name);
+    std::wstring wide = Win32Path(name);
     std::lock_guard lock(g_mutex);
     const int slot = g_nextSlot++;
     if (g_nextSlot < 0)
