@@ -54,14 +54,14 @@ bool IsUtf8(const std::string& s)
 
 bool FontMatcher::FaceNamesFamily(std::string_view face, std::string_view family)
 {
-    const std::string cut = CutAtCharacterBoundary(family, LF_FACESIZE - 1);
+    const std::string cut = FitFaceName(family);
     return face.size() == cut.size() && strncasecmp(face.data(), cut.data(), cut.size()) == 0;
 }
 
 std::string FontMatcher::FaceName(const LOGFONT& description)
 {
     const char* name = description.lfFaceName;
-    std::string face(name, strnlen(name, LF_FACESIZE));
+    std::string face(name, strnlen(name, sizeof description.lfFaceName));
     return IsUtf8(face) ? face : std::string();
 }
 

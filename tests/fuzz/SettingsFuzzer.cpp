@@ -54,7 +54,7 @@ bool IsUtf8(std::string_view text)
 
 std::string Face(const gdi::LOGFONT& font)
 {
-    return std::string(font.lfFaceName, ::strnlen(font.lfFaceName, gdi::LF_FACESIZE));
+    return std::string(font.lfFaceName, ::strnlen(font.lfFaceName, sizeof font.lfFaceName));
 }
 
 // What one run of the program takes from the file.
@@ -87,7 +87,7 @@ void CheckRecord(const PrivateProfile& profile, const Loaded& l)
     // The face ends in a zero byte within its field, and is the start of the name read,
     // cut only where no character is split.
     const gdi::LOGFONT& font = *s.m_pLogFont;
-    FUZZ_CHECK(font.lfFaceName[gdi::LF_FACESIZE - 1] == '\0');
+    FUZZ_CHECK(font.lfFaceName[gdi::kFaceNameBytes - 1] == '\0');
     const std::string face = Face(font);
     FUZZ_CHECK(!face.empty() && face.size() <= 31);
     FUZZ_CHECK(faceRead.compare(0, face.size(), face) == 0);

@@ -78,7 +78,7 @@ TEST(Font, ExtremeDescriptionsStillGiveAFont)
                                 std::numeric_limits<std::int32_t>::max()}) {
         LOGFONT lf = Description(kSans, height, std::numeric_limits<std::int32_t>::max());
         lf.lfWidth = std::numeric_limits<std::int32_t>::min();
-        std::memset(lf.lfFaceName, 'x', LF_FACESIZE);  // no terminating zero
+        std::memset(lf.lfFaceName, 'x', sizeof lf.lfFaceName);  // no terminating zero
         auto font = Font::Create(lf);
         EXPECT_GT(font->Metrics().tmHeight, 0);
         EXPECT_LE(font->Metrics().tmHeight, 4096);

@@ -203,7 +203,7 @@ TEST(SettingsFile, HandEditedValuesAreMadeSafe)
         const SettingsReadResult r = ReadText("[RESOURCES]\n" + c.keys + "\n", s);
         c.check(s, r);
         if (s.m_pLogFont) {
-            EXPECT_EQ(s.m_pLogFont->lfFaceName[gdi::LF_FACESIZE - 1], '\0');
+            EXPECT_EQ(s.m_pLogFont->lfFaceName[gdi::kFaceNameBytes - 1], '\0');
         }
     }
 }

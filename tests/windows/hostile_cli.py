@@ -370,4 +370,61 @@ with tempfile.TemporaryDirectory(prefix="lk-settings-") as root:
         if os.path.exists(sheet):
             os.remove(sheet)
 
+
+# A family name longer than 31 bytes of UTF-8 (GDI holds 31 UTF-16 units): a copy of DejaVu
+# Sans renamed to twelve CJK characters, 36 bytes, is chosen by the name --list-fonts
+# prints, on the command line and from a settings file. Its own fontconfig file adds the
+# font for this run alone, in a prefix of its own, so no other test sees it.
+def renamed_font(source, target, family):
+    """The font file at source with a name table of its own: family as the family name."""
+    data = bytearray(open(source, "rb").read())
+    names = [(1, family), (2, "Book"), (4, family), (6, "LetterkilnTestFace"), (16, family)]
+    table = struct.pack(">HHH", 0, len(names), 6 + 12 * len(names))
+    offset = 0
+    for name_id, text in names:
+        length = len(text.encode("utf-16-be"))
+        table += struct.pack(">HHHHHH", 3, 1, 0x409, name_id, length, offset)
+        offset += length
+    table += b"".join(text.encode("utf-16-be") for _, text in names)
+    data += b"\0" * (-len(data) % 4)
+    start = len(data)
+    padded = table + b"\0" * (-len(table) % 4)
+    checksum = sum(struct.unpack(f">{len(padded) // 4}I", padded)) & 0xFFFFFFFF
+    for i in range(struct.unpack_from(">H", data, 4)[0]):
+        if data[12 + 16 * i:16 + 16 * i] == b"name":
+            struct.pack_into(">III", data, 16 + 16 * i, checksum, start, len(table))
+    open(target, "wb").write(data + padded)
+
+
+dejavu = subprocess.run(["fc-match", "-f", "%{file}", "DejaVu Sans:style=Book"],
+                        stdout=subprocess.PIPE, text=True).stdout
+with tempfile.TemporaryDirectory(prefix="lk-longface-") as root:
+    family = "\u5b57\u4f53\u6d4b\u8bd5" * 3
+    fonts = os.path.join(root, "fonts")
+    os.makedirs(fonts)
+    renamed_font(dejavu, os.path.join(fonts, "face.ttf"), family)
+    conf = os.path.join(root, "fonts.conf")
+    with open(conf, "w") as f:
+        f.write(f'<?xml version="1.0"?><fontconfig><include ignore_missing="yes">/etc/fonts/fonts.conf'
+                f'</include><dir>{fonts}</dir><cachedir>{root}/cache</cachedir></fontconfig>')
+    env = dict(os.environ, FONTCONFIG_FILE=conf)
+    directory = fresh(root, "run")
+
+    def run(args):
+        return subprocess.run([WINE_RUN, PREFIX + "-fonts", WINDOWS_CLI] + args, cwd=directory,
+                              env=env, stdout=subprocess.PIPE, stderr=subprocess.PIPE, timeout=180)
+
+    listed = run(["--list-fonts"]).stdout.decode("utf-8", "replace").splitlines()
+    done = run(sheet_args("s.bmp")[:1] + [family] + sheet_args("s.bmp")[2:])
+    check("a family of 36 bytes that --list-fonts prints is chosen by that name",
+          family in listed and done.returncode == 0 and b"no font named" not in done.stderr and
+          is_sheet(os.path.join(directory, "s.bmp")),
+          f"listed {family in listed}, status {done.returncode}, {done.stderr!r}")
+    with open(os.path.join(directory, "Letterkiln.ini"), "w", encoding="utf-8") as f:
+        f.write(f"[RESOURCES]\nPALETTEFILE=pal.raw\nFACENAME={family}\nHEIGHT=-16\nGENWDL=0\n")
+    done = run([])
+    check("a settings file's family of 36 bytes is the font drawn",
+          done.returncode == 0 and b"no font named" not in done.stderr,
+          f"status {done.returncode}, {done.stderr!r}")
+
 sys.exit(1 if failures else 0)
