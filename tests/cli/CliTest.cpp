@@ -510,6 +510,8 @@ TEST(Cli, RefusesAnOutputThatWouldReplaceAnInput)
     std::filesystem::create_hard_link(palette, dir.Path("link.bmp"));
 #else
     std::filesystem::create_symlink(palette, dir.Path("link.bmp"));
+    // A link to the definition file that does not exist yet: a write to it makes that file.
+    std::filesystem::create_symlink("sheet.txt", dir.Path("dangling.bmp"));
 #endif
     const std::string dotted = dir.Dir() + "/./";
 
@@ -526,6 +528,9 @@ TEST(Cli, RefusesAnOutputThatWouldReplaceAnInput)
         {{"--wdl", dotted + "sheet.bmp"}, "The output file and the WDL file are the same file:\n"},
         {{"--out", dir.Path("same.txt")}, "The output file and the WDL file are the same file:\n"},
     };
+#ifndef _WIN32
+    cases.push_back({{"--out", dir.Path("dangling.bmp")}, "The output file and the WDL file are the same file:\n"});
+#endif
 #ifdef _WIN32
     // Windows' file systems ignore letter case: another spelling is the same file.
     cases.push_back({{"--out", dotted + "PAL.RAW"}, "The output file would replace the palette file:\n"});
