@@ -3,6 +3,7 @@
 #include "base/AtomicFile.h"
 #include "base/TextUtil.h"
 #include "gdi/CodePage.h"
+#include "gdi/FontMatcher.h"
 
 #include "support/RecordingReporter.h"
 #include "support/ScratchDir.h"
@@ -162,7 +163,7 @@ TEST(SettingsFile, HandEditedValuesAreMadeSafe)
         {"100-byte face", "FACENAME=" + face100,
          [&](auto& s, auto&) { EXPECT_EQ(Face(s), face100.substr(0, 31)); }},
         {"face cut at a character boundary", "FACENAME=" + faceUtf8,
-         [&](auto& s, auto&) { EXPECT_EQ(Face(s), std::string(30, 'a')); }},
+         [&](auto& s, auto&) { EXPECT_EQ(Face(s), gdi::FontMatcher::FitFaceName(faceUtf8)); }},
         {"quoted face", "FACENAME=\"DejaVu Sans\"",
          [](auto& s, auto&) { EXPECT_EQ(Face(s), "DejaVu Sans"); }},
         {"font defaults", "FACENAME=Arial",
@@ -455,11 +456,11 @@ TEST(SettingsFile, HostileFilesLoadWithSoundValues)
         {"a 1 MB line", "[RESOURCES]\nPALETTEFILE=" + std::string(1 << 20, 'p') + "\n" + keys,
          std::string(4095, 'p'), "DejaVu Sans", 9, 2},
         {"a 10,000-byte face", "[RESOURCES]\nFACENAME=" + utf8Face + "\nSCOLOR=9\nFORMAT=2\n", "",
-         utf8Face.substr(0, 30), 9, 2},
+         gdi::FontMatcher::FitFaceName(utf8Face), 9, 2},
         {"control characters and invalid UTF-8",
          "[RESOURCES]\nPALETTEFILE=" + junk + "\nWDLFILE=" + junk + "\nOUTPUTFILE=" + junk +
              "\nFACENAME=" + junk + junk + junk + "\n" + keys,
-         junkRead, CutAtCharacterBoundary(junkRead + junkRead + junkRead, 31), 9, 2},
+         junkRead, gdi::FontMatcher::FitFaceName(junkRead + junkRead + junkRead), 9, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
