@@ -434,9 +434,15 @@ std::string PrivateProfile::Text() const
 
 std::string PrivateProfile::FileBytes() const
 {
-    if (m_encoding == Encoding::Utf8)
-        return Text();
-    return Utf8ToUtf16Bytes(Text(), m_encoding == Encoding::Utf16Be);
+    if (m_encoding != Encoding::Utf8)
+        return Utf8ToUtf16Bytes(Text(), m_encoding == Encoding::Utf16Be);
+    std::string text = Text();
+    // Bytes that are not UTF-8 (a Linux file name in another encoding) are kept as they
+    // are: the byte order mark makes the next read take them as UTF-8, not as the ANSI
+    // code page.
+    if (!m_bom && !IsValidUtf8(text))
+        text.insert(0, kUtf8Bom);
+    return text;
 }
 
 Status PrivateProfile::Save() const

@@ -61,7 +61,8 @@ public:
 
     // The text Save() would write, as UTF-8 (with the UTF-8 byte order mark the file had).
     std::string Text() const;
-    // The bytes Save() writes: Text() in the file's encoding.
+    // The bytes Save() writes: Text() in the file's encoding (UTF-8 that is not valid UTF-8
+    // after a byte order mark, so that it reads back byte for byte).
     std::string FileBytes() const;
     // Replaces the file with Text(). Fails when it cannot, or when Load() found the file
     // unreadable.

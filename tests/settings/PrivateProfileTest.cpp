@@ -188,6 +188,11 @@ TEST(PrivateProfile, LineEndsAndEncodingsReadAlikeAndSurviveARewrite)
         p.WriteInt("S", "N", 1);
         EXPECT_EQ(p.FileBytes(), c.rewritten);
     }
+    // Bytes that are not UTF-8 (a Linux file name in another encoding) read back as they
+    // were written, not as the ANSI code page.
+    PrivateProfile p = FromText("[S]\nK=v\n");
+    p.WriteString("S", "P", "D\xFCr.raw");
+    EXPECT_EQ(FromText(p.FileBytes()).GetString("S", "P"), "D\xFCr.raw");
 }
 
 TEST(PrivateProfile, MissingFileIsEmptyAndSaveCreatesIt)
