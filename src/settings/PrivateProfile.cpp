@@ -305,7 +305,8 @@ std::optional<std::string> PrivateProfile::GetValue(std::string_view section,
     }
     // Values are C strings to the callers: a zero byte ends one.
     value = value.substr(0, value.find('\0'));
-    return std::string(value.substr(0, kMaxValueLength));
+    // Cut where no character is split, so that a long value is still UTF-8.
+    return CutAtCharacterBoundary(value, kMaxValueLength);
 }
 
 std::string PrivateProfile::GetString(std::string_view section, std::string_view key,

@@ -48,7 +48,8 @@ public:
 
     // nullopt when the section or the key is missing. The first of duplicate keys counts.
     std::optional<std::string> GetValue(std::string_view section, std::string_view key) const;
-    // The value (at most kMaxValueLength bytes), or def when missing.
+    // The value (at most kMaxValueLength bytes, cut where no UTF-8 character is split), or
+    // def when missing.
     std::string GetString(std::string_view section, std::string_view key,
                           std::string_view def = {}) const;
     // def when the key is missing; otherwise ParseInt of the value.

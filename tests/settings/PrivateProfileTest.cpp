@@ -80,8 +80,10 @@ TEST(PrivateProfile, TextValuesStopAtAZeroByteAndAt4095Bytes)
 {
     const std::string longValue(5000, 'v');
     const PrivateProfile p =
-        FromText("[S]\nLONG=" + longValue + "\nZERO=ab" + std::string(1, '\0') + "cd\n");
+        FromText("[S]\nLONG=" + longValue + "\nZERO=ab" + std::string(1, '\0') + "cd\n" +
+                 "SPLIT=" + std::string(4094, 'v') + "\xC3\xA9\n");
     EXPECT_EQ(p.GetString("S", "LONG"), std::string(4095, 'v'));
+    EXPECT_EQ(p.GetString("S", "SPLIT"), std::string(4094, 'v'));  // not half an é
     EXPECT_EQ(p.GetString("S", "ZERO"), "ab");
     EXPECT_EQ(p.GetString("S", "MISSING", "fallback"), "fallback");
 }
