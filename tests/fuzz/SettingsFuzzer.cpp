@@ -165,13 +165,16 @@ bool MayBeAdded(std::string_view line)
     return line.empty() || line == "[RESOURCES]" || IsOurKeyLine(line);
 }
 
+// The lines of text; CR LF, CR and LF each end one.
 std::vector<std::string_view> Lines(std::string_view text)
 {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
-        const std::size_t lf = text.find('\n');
-        lines.push_back(text.substr(0, lf));
-        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+        const std::size_t end = text.find_first_of("\r\n");
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1));
     }
     return lines;
 }
