@@ -25,8 +25,6 @@ constexpr int kCreateAttempts = 100;
 // How often, and how far apart, a replace that an open handle refuses is tried again.
 constexpr int kReplaceAttempts = 40;
 constexpr DWORD kReplaceRetryMilliseconds = 25;
-// The longest name a component may have on the file systems Windows writes.
-constexpr std::size_t kMaxNameLength = 255;
 
 HANDLE HandleOf(int fd)
 {

@@ -14,13 +14,6 @@
 const char kDirectorySeparator = '\\';
 const std::string_view kCurrentDirectoryPrefix = ".\\";
 
-namespace {
-
-// The longest name a component may have on the file systems Windows writes.
-constexpr std::size_t kMaxNameLength = 255;
-
-} // namespace
-
 bool IsDirectorySeparator(char c)
 {
     return c == '\\' || c == '/';

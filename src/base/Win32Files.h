@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
+// The longest name a component may have on the file systems Windows writes, in UTF-16
+// units.
+constexpr std::size_t kMaxNameLength = 255;
+
 // The errno value of a Win32 error code, so that a failure reads as it does on Linux
 // ("No such file or directory", "No space left on device"); EIO for what has none.
 int ErrnoFromWin32(unsigned long error);
