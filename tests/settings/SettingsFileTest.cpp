@@ -4,6 +4,7 @@
 #include "base/TextUtil.h"
 #include "gdi/CodePage.h"
 #include "gdi/FontMatcher.h"
+#include "sheet/PaletteLoader.h"
 
 #include "support/RecordingReporter.h"
 #include "support/ScratchDir.h"
@@ -393,8 +394,8 @@ TEST(SettingsFile, AnsiAndUtf16FilesLoadAndKeepTheirEncodingOnSave)
         SCOPED_TRACE(ini);
         FontSheetSettings s;
         RecordingReporter reporter;
-        const StartUpResult r = LoadSettingsAtStartUp(ini, s, reporter);
-        EXPECT_TRUE(r.paletteLoaded) << ::testing::PrintToString(reporter.messages);
+        EXPECT_FALSE(LoadSettingsFile(ini, s).failure);
+        EXPECT_TRUE(LoadPalette(s, reporter).Ok()) << ::testing::PrintToString(reporter.messages);
         EXPECT_EQ(s.m_strPaletteFile, palette);
         EXPECT_EQ(s.m_nShadowIndex, 7);
         EXPECT_EQ(Face(s), "DejaVu Sans");
@@ -419,7 +420,8 @@ TEST(SettingsFile, AnsiAndUtf16FilesLoadAndKeepTheirEncodingOnSave)
     EXPECT_NE(narrowed.find("PALETTEFILE="), std::string::npos);
     FontSheetSettings again;
     RecordingReporter reporter;
-    EXPECT_TRUE(LoadSettingsAtStartUp(unicode, again, reporter).paletteLoaded);
+    LoadSettingsFile(unicode, again);
+    EXPECT_TRUE(LoadPalette(again, reporter).Ok());
     EXPECT_EQ(again.m_nShadowIndex, 9);
 }
 
