@@ -157,7 +157,9 @@ bool NamesDevice(const std::string& path)
 std::wstring Win32Path(std::string_view path)
 {
     std::wstring wide = Utf8ToUtf16(path);
-    if (wide.size() < MAX_PATH - 12 || wide.starts_with(L"\\\\?\\"))
+    // A device keeps its own form: a pipe's name has no \\?\ spelling.
+    if (wide.size() < MAX_PATH - 12 || wide.starts_with(L"\\\\?\\") ||
+        NamesDevice(std::string(path)))
         return wide;
     const DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
     if (size == 0)
