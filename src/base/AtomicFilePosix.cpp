@@ -2,6 +2,7 @@
 // from the start; every step goes through a descriptor of the target's directory.
 #include "base/AtomicFile.h"
 
+#include "base/Paths.h"
 #include "base/TemporaryCleanup.h"
 
 #include <atomic>
@@ -19,45 +20,8 @@
 namespace {
 
 constexpr int kCreateAttempts = 100;
-// The number of links the system follows in one path before it gives up (ELOOP).
-constexpr int kMaxLinkSteps = 40;
 
 std::atomic<bool> g_allowUnnamed{true};
-
-// The directory part of path, with its final '/'; empty for a bare name.
-std::string DirectoryPrefix(const std::string& path)
-{
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// The file that a plain open of path would write: the one a symbolic link names, through
-// any chain of links. A link that names nothing yet names the path of the file it would
-// make, so that the link stays a link. Nullopt when the chain does not end (ELOOP).
-std::optional<std::string> ResolveLink(std::string path)
-{
-    struct stat st {};
-    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-        return path;
-    if (char* real = ::realpath(path.c_str(), nullptr)) {
-        std::string resolved(real);
-        std::free(real);
-        return resolved;
-    }
-    // A dangling link: followed one step at a time, each relative target taken from the
-    // directory of the link that holds it, as the system follows it.
-    for (int step = 0; step < kMaxLinkSteps; ++step) {
-        if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
-            return path;
-        std::string target(std::size_t(PATH_MAX), '\0');
-        const ssize_t length = ::readlink(path.c_str(), target.data(), target.size());
-        if (length < 0)
-            return path;
-        target.resize(std::size_t(length));
-        path = target.starts_with('/') ? target : DirectoryPrefix(path) + target;
-    }
-    return std::nullopt;
-}
 
 // An unnamed temporary is given its name through /proc; without /proc it cannot be, and
 // the named way is taken from the start.
@@ -92,7 +56,7 @@ Status AtomicFile::Open()
         return Misuse(FileStep::Open);
     if (m_path.empty())
         return Fail(FileStep::Open, ENOENT);
-    std::optional<std::string> target = ResolveLink(m_path);
+    std::optional<std::string> target = ResolveWriteTarget(m_path);
     if (!target)
         return Fail(FileStep::Open, ELOOP);
     m_target = std::move(*target);

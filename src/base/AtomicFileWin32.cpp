@@ -25,8 +25,6 @@ constexpr int kCreateAttempts = 100;
 // How often, and how far apart, a replace that an open handle refuses is tried again.
 constexpr int kReplaceAttempts = 40;
 constexpr DWORD kReplaceRetryMilliseconds = 25;
-// The longest name a component may have on the file systems Windows writes.
-constexpr std::size_t kMaxNameLength = 255;
 
 HANDLE HandleOf(int fd)
 {
@@ -64,11 +62,14 @@ Status AtomicFile::Open()
         return Misuse(FileStep::Open);
     if (m_path.empty())
         return Fail(FileStep::Open, ENOENT);
-    m_target = m_path;
-    if (NamesDevice(m_target))
+    if (NamesDevice(m_path)) {
+        m_target = m_path;
         return OpenInPlace();
+    }
+    // A link is followed: the file it names is replaced, and the link stays.
+    m_target = ResolveWriteTarget(m_path).value_or(m_path);
 
-    const std::wstring target = Utf8ToUtf16(m_target);
+    const std::wstring target = Win32Path(m_target);
     const DWORD attributes = ::GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if (attributes & FILE_ATTRIBUTE_DIRECTORY)
@@ -83,7 +84,7 @@ Status AtomicFile::Open()
         return Fail(FileStep::Open, EISDIR);
     const std::string directory = m_target.substr(0, start);
     if (!directory.empty()) {
-        const DWORD dir = ::GetFileAttributesW(Utf8ToUtf16(directory).c_str());
+        const DWORD dir = ::GetFileAttributesW(Win32Path(directory).c_str());
         if (dir == INVALID_FILE_ATTRIBUTES)
             return Fail(FileStep::Open, ErrnoFromWin32(::GetLastError()));
         if (!(dir & FILE_ATTRIBUTE_DIRECTORY))
@@ -101,7 +102,7 @@ Status AtomicFile::OpenNamed()
         // Known to the clean-up before it exists. Deleting is shared, so that a Ctrl+C
         // can remove the file while it is being written.
         m_cleanupSlot = TemporaryCleanup::Register(-1, temp);
-        const HANDLE handle = ::CreateFileW(Utf8ToUtf16(temp).c_str(), GENERIC_WRITE | DELETE,
+        const HANDLE handle = ::CreateFileW(Win32Path(temp).c_str(), GENERIC_WRITE | DELETE,
                                             FILE_SHARE_DELETE, nullptr, CREATE_NEW,
                                             FILE_ATTRIBUTE_NORMAL, nullptr);
         if (handle != INVALID_HANDLE_VALUE) {
@@ -110,7 +111,7 @@ Status AtomicFile::OpenNamed()
             m_unnamed = MarkForDeletion(handle, true);
             m_fd = DescriptorOf(handle);
             if (m_fd < 0) {
-                ::DeleteFileW(Utf8ToUtf16(temp).c_str());
+                ::DeleteFileW(Win32Path(temp).c_str());
                 ForgetName();
                 return Fail(FileStep::Open, EMFILE);
             }
@@ -134,7 +135,7 @@ Status AtomicFile::OpenInPlace()
 {
     // A device or a pipe cannot be replaced: it is written in place. Opening a pipe that
     // nobody serves fails at once instead of waiting.
-    const HANDLE handle = ::CreateFileW(Utf8ToUtf16(m_target).c_str(), GENERIC_WRITE,
+    const HANDLE handle = ::CreateFileW(Win32Path(m_target).c_str(), GENERIC_WRITE,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                         OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (handle == INVALID_HANDLE_VALUE)
@@ -177,8 +178,8 @@ Status AtomicFile::ReplaceTarget()
     // A file that is open anywhere (a search indexer, a virus scanner, another thread
     // looking at which file a name is) cannot be replaced until it is closed again: such
     // refusals are tried again for a while before they count.
-    const std::wstring temp = Utf8ToUtf16(m_tempName);
-    const std::wstring target = Utf8ToUtf16(m_target);
+    const std::wstring temp = Win32Path(m_tempName);
+    const std::wstring target = Win32Path(m_target);
     for (int attempt = 0;; ++attempt) {
         if (::MoveFileExW(temp.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
             break;
@@ -198,7 +199,7 @@ void AtomicFile::Discard()
     if (m_fd >= 0)
         ::_close(std::exchange(m_fd, -1));
     if (!m_tempName.empty()) {
-        ::DeleteFileW(Utf8ToUtf16(m_tempName).c_str());
+        ::DeleteFileW(Win32Path(m_tempName).c_str());
         m_tempName.clear();
     }
     ForgetName();

@@ -14,7 +14,7 @@ struct FileIdentity {
     std::string name;  // empty for a file that exists
 
     // The identity of the file a write to path would replace or create: a symbolic link
-    // is followed, a link that names nothing is the link itself. Nullopt when the path
+    // is followed, also one that names nothing yet (then the file it would make). Nullopt when the path
     // names something that is not replaced by a write (a directory, a FIFO, a device) or
     // when its directory cannot be looked at (then no write can succeed either).
     static std::optional<FileIdentity> OfWriteTarget(const std::string& path);

@@ -1,5 +1,6 @@
 // Windows: a file that exists is its volume serial number and file index; a name that
-// does not exist yet is its directory's identity and the name, upper-cased, because the
+// does not exist yet is its directory's identity and the name as Windows would make it:
+// from the full path, which drops trailing dots and blanks, and upper-cased, because the
 // file systems of Windows ignore letter case.
 #include "base/FileIdentity.h"
 
@@ -17,11 +18,12 @@ struct Identity {
     bool directory = false;
 };
 
-std::optional<Identity> IdentityOf(const std::string& path)
+std::optional<Identity> IdentityOf(const std::wstring& path, DWORD flags)
 {
-    const HANDLE handle = ::CreateFileW(Utf8ToUtf16(path).c_str(), 0,
+    const HANDLE handle = ::CreateFileW(path.c_str(), 0,
                                         FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+                                        nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS | flags,
+                                        nullptr);
     if (handle == INVALID_HANDLE_VALUE)
         return std::nullopt;
     BY_HANDLE_FILE_INFORMATION info {};
@@ -35,6 +37,19 @@ std::optional<Identity> IdentityOf(const std::string& path)
                     (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) != 0};
 }
 
+std::wstring FullPath(const std::wstring& path)
+{
+    const DWORD size = ::GetFullPathNameW(path.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return {};
+    std::wstring full(size, L'\0');
+    const DWORD length = ::GetFullPathNameW(path.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size)
+        return {};
+    full.resize(length);
+    return full;
+}
+
 } // namespace
 
 std::optional<FileIdentity> FileIdentity::OfWriteTarget(const std::string& path)
@@ -43,28 +58,23 @@ std::optional<FileIdentity> FileIdentity::OfWriteTarget(const std::string& path)
     // take one of its instances.
     if (path.empty() || NamesDevice(path))
         return std::nullopt;
-    if (::GetFileAttributesW(Utf8ToUtf16(path).c_str()) != INVALID_FILE_ATTRIBUTES) {
-        const std::optional<Identity> file = IdentityOf(path);
+    const std::wstring wide = Win32Path(path);
+    if (::GetFileAttributesW(wide.c_str()) != INVALID_FILE_ATTRIBUTES) {
+        // A link that names nothing cannot be followed; a write replaces the link itself.
+        std::optional<Identity> file = IdentityOf(wide, 0);
+        if (!file)
+            file = IdentityOf(wide, FILE_FLAG_OPEN_REPARSE_POINT);
         if (!file || file->directory)
             return std::nullopt;
         return FileIdentity{file->volume, file->index, {}};
     }
-    const std::size_t start = FileNameStart(path);
-    std::string directory = path.substr(0, start);
-    const std::string name = path.substr(start);
-    if (name.empty() || name == "." || name == "..")
+    const std::string full = Utf16ToUtf8(FullPath(wide));
+    const std::size_t start = FileNameStart(full);
+    const std::string directory = full.substr(0, start);
+    const std::string name = full.substr(start);
+    if (directory.empty() || name.empty() || name == "." || name == "..")
         return std::nullopt;
-    if (directory.empty()) {
-        // GCC 12 inlines this one-character assignment into a copy whose size it cannot
-        // bound and reports an overlap with -Wrestrict that cannot happen: the source is
-        // a string literal and the destination the string's own buffer (GCC bug 105329).
-#pragma GCC diagnostic push
-#pragma GCC diagnostic ignored "-Wrestrict"
-        directory = ".";
-#pragma GCC diagnostic pop
-    } else if (directory.size() == 2 && directory[1] == ':')
-        directory += '.';
-    const std::optional<Identity> dir = IdentityOf(directory);
+    const std::optional<Identity> dir = IdentityOf(Win32Path(directory), 0);
     if (!dir || !dir->directory)
         return std::nullopt;
     std::wstring upper = Utf8ToUtf16(name);

@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdlib>
 #include <vector>
 
 #include <sys/stat.h>
@@ -68,4 +69,54 @@ Status MakeDirectory(const std::string& path)
     if (::mkdir(path.c_str(), 0777) == 0 || (errno == EEXIST && KindOf(path) == PathKind::Directory))
         return {};
     return Failure::FromErrno(FileStep::Open, errno);
+}
+
+namespace {
+
+// The number of links the system follows in one path before it gives up (ELOOP).
+constexpr int kMaxLinkSteps = 40;
+
+// The directory part of path, with its final '/'; empty for a bare name.
+std::string DirectoryPrefix(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+} // namespace
+
+std::optional<std::string> ResolveWriteTarget(const std::string& path)
+{
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+        return path;
+    if (char* real = ::realpath(path.c_str(), nullptr)) {
+        std::string resolved(real);
+        std::free(real);
+        return resolved;
+    }
+    // A dangling link: followed one step at a time, each relative target taken from the
+    // directory of the link that holds it, as the system follows it.
+    std::string current = path;
+    for (int step = 0; step < kMaxLinkSteps; ++step) {
+        if (::lstat(current.c_str(), &st) != 0 || !S_ISLNK(st.st_mode))
+            return current;
+        std::string target(std::size_t(PATH_MAX), '\0');
+        const ssize_t length = ::readlink(current.c_str(), target.data(), target.size());
+        if (length < 0)
+            return current;
+        target.resize(std::size_t(length));
+        current = target.starts_with('/') ? target : DirectoryPrefix(current) + target;
+    }
+    return std::nullopt;
+}
+
+std::optional<Refusal> CheckFileName(const std::string&)
+{
+    return std::nullopt;
+}
+
+std::optional<Refusal> CheckFolderNames(const std::string&)
+{
+    return std::nullopt;
 }

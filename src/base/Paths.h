@@ -42,3 +42,18 @@ PathKind KindOf(const std::string& path);
 
 // Makes the directory path (one level); one that exists already is no failure.
 Status MakeDirectory(const std::string& path);
+
+// The file a write to path replaces or creates: a symbolic link is followed through any
+// chain of links, and a link that names nothing yet gives the path of the file it would
+// make, so that the link stays a link. Nullopt when the chain does not end (ELOOP).
+std::optional<std::string> ResolveWriteTarget(const std::string& path);
+
+// Why this system cannot make a file of that name, in a sentence for the user; nullopt
+// when it can. Windows refuses a name with a character it forbids, a colon after the
+// drive (an NTFS stream of another file), a reserved device name with any extension, a
+// name that ends in a dot or a blank (Windows drops them) and a name longer than 255
+// characters; a device path (a named pipe) is not looked at but for the device names.
+// Linux refuses nothing here: its system's own errors say it.
+std::optional<Refusal> CheckFileName(const std::string& path);
+// The same for each name of a folder to be made ("." and ".." excepted).
+std::optional<Refusal> CheckFolderNames(const std::string& path);

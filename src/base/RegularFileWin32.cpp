@@ -3,11 +3,12 @@
 // descriptor field holds a C runtime descriptor of the Win32 handle.
 #include "base/RegularFile.h"
 
-#include "base/Utf16.h"
+#include "base/Paths.h"
 #include "base/Win32Files.h"
 
 #include <algorithm>
 #include <cerrno>
+#include <optional>
 
 #include <io.h>
 #include <windows.h>
@@ -25,10 +26,18 @@ Result<RegularFile> RegularFile::Open(const std::string& path)
 {
     if (NamesDevice(path))
         return Failure::Because(FileStep::Open, "Not a regular file");
-    const std::wstring wide = Utf8ToUtf16(path);
+    const std::wstring wide = Win32Path(path);
     const DWORD attributes = ::GetFileAttributesW(wide.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES)
-        return Failure::FromErrno(FileStep::Open, ErrnoFromWin32(::GetLastError()));
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD error = ::GetLastError();
+        // A name no file can have says why, not merely that there is no such file.
+        if (error == ERROR_INVALID_NAME || error == ERROR_FILENAME_EXCED_RANGE ||
+            error == ERROR_PATH_NOT_FOUND || error == ERROR_FILE_NOT_FOUND) {
+            if (const std::optional<Refusal> name = CheckFileName(path))
+                return Failure::Because(FileStep::Open, name->message);
+        }
+        return Failure::FromErrno(FileStep::Open, ErrnoFromWin32(error));
+    }
     if (attributes & FILE_ATTRIBUTE_DIRECTORY)
         return Failure::FromErrno(FileStep::Open, EISDIR);
     const HANDLE handle = ::CreateFileW(wide.c_str(), GENERIC_READ,

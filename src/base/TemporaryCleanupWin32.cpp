@@ -7,7 +7,7 @@
 // file system can mark it).
 #include "base/TemporaryCleanup.h"
 
-#include "base/Utf16.h"
+#include "base/Win32Files.h"
 
 #include <map>
 #include <mutex>
@@ -42,7 +42,7 @@ int TemporaryCleanup::Register(int, const std::string& name)
     if (name.empty())
         return -1;
     InstallHandlers();
-    std::wstring wide = Utf8ToUtf16(name);
+    std::wstring wide = Win32Path(name);
     std::lock_guard lock(g_mutex);
     const int slot = g_nextSlot++;
     if (g_nextSlot < 0)

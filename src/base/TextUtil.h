@@ -3,6 +3,7 @@
 // Text is narrow: bytes, UTF-8 where it names a file or a face.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -35,6 +36,15 @@ bool HasExtension(std::string_view path, std::string_view ext);
 
 // The part after the directory part (see Paths.h), or the whole path when it has none.
 std::string_view FileNamePart(std::string_view path);
+
+// Whether text is well-formed UTF-8: no stray or missing continuation byte, no overlong
+// form, no surrogate, nothing beyond U+10FFFF.
+bool IsValidUtf8(std::string_view text);
+// The next character of well-formed or ill-formed UTF-8 text at pos, which moves past
+// it; an ill-formed sequence reads as U+FFFD and moves one byte.
+char32_t NextUtf8Character(std::string_view text, std::size_t& pos);
+// Appends the UTF-8 bytes of c; a surrogate or a value beyond U+10FFFF as U+FFFD.
+void AppendUtf8(std::string& text, char32_t c);
 
 // At most maxBytes bytes of text, cut so that no UTF-8 character is split.
 std::string CutAtCharacterBoundary(std::string_view text, std::size_t maxBytes);

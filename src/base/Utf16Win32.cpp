@@ -25,3 +25,18 @@ std::string Utf16ToUtf8(std::wstring_view text)
                               nullptr, nullptr);
     return narrow;
 }
+
+std::size_t FindUnpairedSurrogate(std::wstring_view text)
+{
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const wchar_t unit = text[i];
+        if (unit >= 0xD800 && unit <= 0xDBFF && i + 1 < text.size() && text[i + 1] >= 0xDC00 &&
+            text[i + 1] <= 0xDFFF) {
+            ++i;
+            continue;
+        }
+        if (unit >= 0xD800 && unit <= 0xDFFF)
+            return i;
+    }
+    return std::wstring_view::npos;
+}

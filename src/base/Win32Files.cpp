@@ -1,6 +1,7 @@
 #include "base/Win32Files.h"
 
 #include "base/Paths.h"
+#include "base/Utf16.h"
 
 #include <cerrno>
 #include <string_view>
@@ -57,8 +58,75 @@ char Upper(char c)
     return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c;
 }
 
-bool IsReservedName(std::string_view name)
+bool IsDriveLetter(char c)
 {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// "\\.\" or "\\?\" (either separator): the device namespace.
+bool HasDevicePrefix(std::string_view path)
+{
+    return path.size() >= 4 && IsDirectorySeparator(path[0]) && IsDirectorySeparator(path[1]) &&
+           (path[2] == '.' || path[2] == '?') && IsDirectorySeparator(path[3]);
+}
+
+// Where the name that starts at from ends (at a separator or the end).
+std::size_t NameEnd(std::string_view path, std::size_t from)
+{
+    while (from < path.size() && !IsDirectorySeparator(path[from]))
+        ++from;
+    return from;
+}
+
+// After a separator at end, if there is one.
+std::size_t PastSeparator(std::string_view path, std::size_t end)
+{
+    return end < path.size() ? end + 1 : end;
+}
+
+// A device path's part after the prefix that names a volume's file system: "C:\...",
+// "UNC\server\share\..." or "Volume{...}\...". Its length (root included), or 0.
+std::size_t VolumeRootLength(std::string_view rest)
+{
+    if (rest.size() >= 3 && IsDriveLetter(rest[0]) && rest[1] == ':' && IsDirectorySeparator(rest[2]))
+        return 3;
+    const std::size_t first = NameEnd(rest, 0);
+    if (first == rest.size())
+        return 0;
+    std::string upper(rest.substr(0, first));
+    for (char& c : upper)
+        c = Upper(c);
+    if (upper == "UNC") {
+        const std::size_t server = NameEnd(rest, first + 1);
+        return PastSeparator(rest, NameEnd(rest, PastSeparator(rest, server)));
+    }
+    if (upper.starts_with("VOLUME{") && upper.ends_with("}"))
+        return first + 1;
+    return 0;
+}
+
+} // namespace
+
+std::size_t RootLength(std::string_view path)
+{
+    if (HasDevicePrefix(path)) {
+        const std::size_t volume = VolumeRootLength(path.substr(4));
+        if (volume != 0)
+            return 4 + volume;
+        return PastSeparator(path, NameEnd(path, 4));
+    }
+    if (path.size() >= 2 && IsDirectorySeparator(path[0]) && IsDirectorySeparator(path[1])) {
+        const std::size_t server = NameEnd(path, 2);
+        return PastSeparator(path, NameEnd(path, PastSeparator(path, server)));
+    }
+    if (path.size() >= 2 && IsDriveLetter(path[0]) && path[1] == ':')
+        return path.size() >= 3 && IsDirectorySeparator(path[2]) ? 3 : 2;
+    return !path.empty() && IsDirectorySeparator(path[0]) ? 1 : 0;
+}
+
+bool HasReservedName(std::string_view path)
+{
+    std::string_view name = path.substr(FileNameStart(path));
     // The part before the first dot, without trailing blanks, is what the system looks at.
     name = name.substr(0, name.find('.'));
     while (!name.empty() && name.back() == ' ')
@@ -70,16 +138,40 @@ bool IsReservedName(std::string_view name)
         if (upper == plain)
             return true;
     }
-    return upper.size() == 4 && (upper.starts_with("COM") || upper.starts_with("LPT")) &&
-           upper[3] >= '1' && upper[3] <= '9';
+    if (!upper.starts_with("COM") && !upper.starts_with("LPT"))
+        return false;
+    const std::string_view number = std::string_view(upper).substr(3);
+    if (number.size() == 1)
+        return number[0] >= '0' && number[0] <= '9';
+    // Superscript one, two and three in UTF-8.
+    return number == "\xC2\xB9" || number == "\xC2\xB2" || number == "\xC2\xB3";
 }
-
-} // namespace
 
 bool NamesDevice(const std::string& path)
 {
-    if (path.size() >= 4 && IsDirectorySeparator(path[0]) && IsDirectorySeparator(path[1]) &&
-        path[2] == '.' && IsDirectorySeparator(path[3]))
+    if (HasDevicePrefix(path) && VolumeRootLength(std::string_view(path).substr(4)) == 0)
         return true;
-    return IsReservedName(std::string_view(path).substr(FileNameStart(path)));
+    return HasReservedName(path);
+}
+
+std::wstring Win32Path(std::string_view path)
+{
+    std::wstring wide = Utf8ToUtf16(path);
+    // A device keeps its own form: a pipe's name has no \\?\ spelling.
+    if (wide.size() < MAX_PATH - 12 || wide.starts_with(L"\\\\?\\") ||
+        NamesDevice(std::string(path)))
+        return wide;
+    const DWORD size = ::GetFullPathNameW(wide.c_str(), 0, nullptr, nullptr);
+    if (size == 0)
+        return wide;
+    std::wstring full(size, L'\0');
+    const DWORD length = ::GetFullPathNameW(wide.c_str(), size, full.data(), nullptr);
+    if (length == 0 || length >= size)
+        return wide;
+    full.resize(length);
+    if (full.starts_with(L"\\\\.\\"))
+        return L"\\\\?\\" + full.substr(4);
+    if (full.starts_with(L"\\\\"))
+        return L"\\\\?\\UNC\\" + full.substr(2);
+    return L"\\\\?\\" + full;
 }

@@ -41,4 +41,9 @@ private:
     char32_t m_table[256];
 };
 
+// Text in the system's ANSI code page as UTF-8: on Windows the code page of CP_ACP, on
+// Linux, which has none, Windows-1252. A byte the page does not map reads as U+FFFD.
+// Each system has its own (Win32, iconv).
+std::string AnsiTextToUtf8(std::string_view bytes);
+
 } // namespace gdi

@@ -1,7 +1,10 @@
 // Linux: a code page's table through iconv.
 #include "gdi/CodePage.h"
 
+#include "gdi/GdiTypes.h"
 #include "gdi/IconvHandle.h"
+
+#include "base/TextUtil.h"
 
 namespace gdi {
 
@@ -40,6 +43,16 @@ bool CodePage::LoadTable(const std::string& name, char32_t* table)
     for (int c = 0; c < 256; ++c)
         table[c] = ConvertByte(cd->Handle(), std::uint8_t(c));
     return true;
+}
+
+std::string AnsiTextToUtf8(std::string_view bytes)
+{
+    static const CodePage page(ANSI_CHARSET);
+    std::string text;
+    text.reserve(bytes.size() + bytes.size() / 2);
+    for (const char32_t c : page.Decode(bytes))
+        AppendUtf8(text, c);
+    return text;
 }
 
 } // namespace gdi

@@ -4,6 +4,8 @@
 // that a sheet shows the same cells on both systems.
 #include "gdi/CodePage.h"
 
+#include "base/Utf16.h"
+
 #include <charconv>
 
 #include <windows.h>
@@ -28,6 +30,18 @@ bool CodePage::LoadTable(const std::string& name, char32_t* table)
         table[c] = undefined ? kUnmapped : unicode;
     }
     return true;
+}
+
+std::string AnsiTextToUtf8(std::string_view bytes)
+{
+    if (bytes.empty())
+        return {};
+    const int size = ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), nullptr, 0);
+    if (size <= 0)
+        return {};
+    std::wstring wide(std::size_t(size), L'\0');
+    ::MultiByteToWideChar(CP_ACP, 0, bytes.data(), int(bytes.size()), wide.data(), size);
+    return Utf16ToUtf8(wide);
 }
 
 } // namespace gdi

@@ -10,59 +10,17 @@
 
 namespace gdi {
 
-namespace {
-
-bool IsUtf8(const std::string& s)
-{
-    std::size_t i = 0;
-    while (i < s.size()) {
-        const auto b = std::uint8_t(s[i]);
-        std::size_t extra = 0;
-        char32_t c = 0;
-        if (b < 0x80) {
-            ++i;
-            continue;
-        } else if ((b & 0xE0) == 0xC0) {
-            extra = 1;
-            c = b & 0x1F;
-        } else if ((b & 0xF0) == 0xE0) {
-            extra = 2;
-            c = b & 0x0F;
-        } else if ((b & 0xF8) == 0xF0) {
-            extra = 3;
-            c = b & 0x07;
-        } else {
-            return false;
-        }
-        if (i + extra >= s.size())
-            return false;
-        for (std::size_t k = 1; k <= extra; ++k) {
-            const auto t = std::uint8_t(s[i + k]);
-            if ((t & 0xC0) != 0x80)
-                return false;
-            c = (c << 6) | (t & 0x3F);
-        }
-        static constexpr char32_t kMin[4] = {0, 0x80, 0x800, 0x10000};
-        if (c < kMin[extra] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF))
-            return false;
-        i += extra + 1;
-    }
-    return true;
-}
-
-} // namespace
-
 bool FontMatcher::FaceNamesFamily(std::string_view face, std::string_view family)
 {
-    const std::string cut = CutAtCharacterBoundary(family, LF_FACESIZE - 1);
+    const std::string cut = FitFaceName(family);
     return face.size() == cut.size() && strncasecmp(face.data(), cut.data(), cut.size()) == 0;
 }
 
 std::string FontMatcher::FaceName(const LOGFONT& description)
 {
     const char* name = description.lfFaceName;
-    std::string face(name, strnlen(name, LF_FACESIZE));
-    return IsUtf8(face) ? face : std::string();
+    std::string face(name, strnlen(name, sizeof description.lfFaceName));
+    return IsValidUtf8(face) ? face : std::string();
 }
 
 const FontMatch& FontMatcher::Match(const LOGFONT& description)

@@ -60,12 +60,17 @@ public:
     std::vector<FontFamily> Families() const;
 
     // The face name of a description as valid UTF-8: it ends at the first zero byte or
-    // after LF_FACESIZE bytes, and a byte sequence that is not UTF-8 makes it empty.
+    // at the end of the field, and a byte sequence that is not UTF-8 makes it empty.
     static std::string FaceName(const LOGFONT& description);
 
+    // A face name as a description holds it, cut at a character boundary where it is
+    // longer than the system's font descriptions take: over fontconfig 31 bytes, on Windows
+    // 31 UTF-16 units (GDI's LOGFONT). Each system's file has its own.
+    static std::string FitFaceName(std::string_view face);
+
     // Whether a description's face name names family: the two are equal, letter case
-    // ignored, once family is cut as a description holds a face name (31 bytes, at a
-    // character boundary). A family of 32 bytes or more is named by its cut.
+    // ignored, once family is cut as a description holds a face name (FitFaceName). A
+    // longer family is named by its cut.
     static bool FaceNamesFamily(std::string_view face, std::string_view family);
 
 private:

@@ -2,6 +2,8 @@
 
 #include "gdi/FontconfigPattern.h"
 
+#include "base/TextUtil.h"
+
 #include <fontconfig/fontconfig.h>
 
 #include <algorithm>
@@ -148,6 +150,11 @@ std::vector<FontFamily> FontMatcher::Families() const
     for (auto& [key, family] : families)
         list.push_back(std::move(family));
     return list;
+}
+
+std::string FontMatcher::FitFaceName(std::string_view face)
+{
+    return CutAtCharacterBoundary(face, LF_FACESIZE - 1);
 }
 
 std::string FontMatcher::UncutFamily(const std::string& face) const

@@ -4,6 +4,7 @@
 // fonts are asked for, since only they can be drawn here.
 #include "gdi/FontMatcher.h"
 
+#include "base/TextUtil.h"
 #include "base/Utf16.h"
 
 #include <algorithm>
@@ -158,6 +159,21 @@ std::vector<FontFamily> FontMatcher::Families() const
     for (auto& [key, family] : found.families)
         list.push_back(std::move(family));
     return list;
+}
+
+std::string FontMatcher::FitFaceName(std::string_view face)
+{
+    // LOGFONTW holds LF_FACESIZE - 1 UTF-16 units; a character beyond the BMP takes two.
+    std::size_t units = 0;
+    std::size_t end = 0;
+    for (std::size_t pos = 0; pos < face.size();) {
+        const char32_t c = NextUtf8Character(face, pos);
+        units += c >= 0x10000 ? 2 : 1;
+        if (units > std::size_t(LF_FACESIZE - 1))
+            break;
+        end = pos;
+    }
+    return std::string(face.substr(0, end));
 }
 
 std::string FontMatcher::UncutFamily(const std::string& face) const

@@ -91,9 +91,15 @@ enum : std::int32_t {
     FW_HEAVY = 900,
 };
 
+// A face name's length with its terminating zero, as GDI counts it (in UTF-16 units).
 constexpr int LF_FACESIZE = 32;
+// The bytes a description holds its face name in: LF_FACESIZE - 1 characters of UTF-8 at
+// up to three bytes each (a character beyond the BMP takes two units and four bytes), and
+// the terminating zero. How long a face name may be is each system's own
+// (FontMatcher::FitFaceName).
+constexpr int kFaceNameBytes = 3 * (LF_FACESIZE - 1) + 1;
 
-// The 60-byte font description: five 32-bit fields, eight bytes, a zero-terminated face name.
+// The font description: five 32-bit fields, eight bytes, a zero-terminated UTF-8 face name.
 struct LOGFONT {
     std::int32_t lfHeight = 0;
     std::int32_t lfWidth = 0;
@@ -108,9 +114,9 @@ struct LOGFONT {
     std::uint8_t lfClipPrecision = 0;
     std::uint8_t lfQuality = 0;
     std::uint8_t lfPitchAndFamily = 0;
-    char lfFaceName[LF_FACESIZE] = {};
+    char lfFaceName[kFaceNameBytes] = {};
 };
-static_assert(sizeof(LOGFONT) == 60);
+static_assert(sizeof(LOGFONT) == 28 + kFaceNameBytes + 2);
 
 // Text metrics of a font, in whole pixels; height = ascent + descent.
 struct TEXTMETRIC {

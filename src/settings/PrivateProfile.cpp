@@ -3,6 +3,7 @@
 #include "base/AtomicFile.h"
 #include "base/RegularFile.h"
 #include "base/TextUtil.h"
+#include "gdi/CodePage.h"
 
 #include <algorithm>
 #include <cassert>
@@ -13,6 +14,53 @@
 namespace {
 
 constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+constexpr std::string_view kUtf16LeBom = "\xFF\xFE";
+constexpr std::string_view kUtf16BeBom = "\xFE\xFF";
+
+// UTF-16 bytes as UTF-8; an unpaired surrogate reads as U+FFFD, an odd last byte is dropped.
+std::string Utf16ToUtf8(std::string_view bytes, bool bigEndian)
+{
+    const auto unit = [&](std::size_t i) {
+        const auto first = std::uint8_t(bytes[2 * i]);
+        const auto second = std::uint8_t(bytes[2 * i + 1]);
+        return char32_t(bigEndian ? (first << 8) | second : (second << 8) | first);
+    };
+    const std::size_t units = bytes.size() / 2;
+    std::string text;
+    text.reserve(units + units / 2);
+    for (std::size_t i = 0; i < units; ++i) {
+        char32_t c = unit(i);
+        if (c >= 0xD800 && c <= 0xDBFF && i + 1 < units && unit(i + 1) >= 0xDC00 &&
+            unit(i + 1) <= 0xDFFF) {
+            c = 0x10000 + ((c - 0xD800) << 10) + (unit(i + 1) - 0xDC00);
+            ++i;
+        }
+        AppendUtf8(text, c);  // a lone surrogate becomes U+FFFD
+    }
+    return text;
+}
+
+// UTF-8 text as UTF-16 bytes after a byte order mark.
+std::string Utf8ToUtf16Bytes(std::string_view text, bool bigEndian)
+{
+    std::string bytes(bigEndian ? kUtf16BeBom : kUtf16LeBom);
+    bytes.reserve(bytes.size() + 2 * text.size());
+    const auto put = [&](char32_t unit) {
+        const char high = char(unit >> 8), low = char(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    };
+    for (std::size_t pos = 0; pos < text.size();) {
+        const char32_t c = NextUtf8Character(text, pos);
+        if (c >= 0x10000) {
+            put(0xD800 + ((c - 0x10000) >> 10));
+            put(0xDC00 + ((c - 0x10000) & 0x3FF));
+        } else {
+            put(c);
+        }
+    }
+    return bytes;
+}
 
 std::string_view Trim(std::string_view text)
 {
@@ -91,15 +139,41 @@ Status PrivateProfile::Load()
         m_loadFailure = text.Error();
         return text.Error();
     }
-    m_text = std::move(*text);
-    Parse();
+    TakeFileBytes(*text);
     return {};
 }
 
 void PrivateProfile::SetText(std::string_view text)
 {
     assert(text.size() <= kMaxFileBytes);
-    m_text.assign(text);
+    TakeFileBytes(text);
+}
+
+void PrivateProfile::TakeFileBytes(std::string_view bytes)
+{
+    m_encoding = Encoding::Utf8;
+    if (bytes.starts_with(kUtf16LeBom) || bytes.starts_with(kUtf16BeBom)) {
+        m_encoding = bytes.starts_with(kUtf16LeBom) ? Encoding::Utf16Le : Encoding::Utf16Be;
+        m_text = Utf16ToUtf8(bytes.substr(kUtf16LeBom.size()), m_encoding == Encoding::Utf16Be);
+    } else if (!bytes.starts_with(kUtf8Bom) && !IsValidUtf8(bytes)) {
+        // Written by a program of the ANSI code page; written back as UTF-8.
+        m_text = gdi::AnsiTextToUtf8(bytes);
+    } else {
+        m_text.assign(bytes);
+    }
+
+    // New lines follow the file's first line end; a file without one gets CR LF, the
+    // format's native line end. A lone CR is made a LF, so that every line ends in one.
+    const std::size_t firstEnd = m_text.find_first_of("\r\n");
+    m_lineEnd = "\r\n";
+    if (firstEnd != std::string::npos && m_text[firstEnd] == '\n')
+        m_lineEnd = "\n";
+    else if (firstEnd != std::string::npos && m_text.compare(firstEnd, 2, "\r\n") != 0)
+        m_lineEnd = "\r";
+    for (std::size_t cr = m_text.find('\r'); cr != std::string::npos; cr = m_text.find('\r', cr + 1)) {
+        if (cr + 1 == m_text.size() || m_text[cr + 1] != '\n')
+            m_text[cr] = '\n';
+    }
     Parse();
 }
 
@@ -116,13 +190,6 @@ void PrivateProfile::Parse()
     const std::string_view all = m_text;
     m_bom = all.substr(0, kUtf8Bom.size()) == kUtf8Bom;
     m_begin = m_bom ? kUtf8Bom.size() : 0;
-
-    // New lines follow the file's own line end; a file without one gets CR LF, the
-    // format's native line end.
-    const std::size_t firstLf = all.find('\n', m_begin);
-    m_lineEnd = (firstLf == std::string_view::npos || (firstLf > m_begin && all[firstLf - 1] == '\r'))
-                    ? "\r\n"
-                    : "\n";
 
     // A line is blank (only white space), a header, a key line, or any other text (a
     // comment, a line without '='). Keys before the first header belong to no section.
@@ -238,7 +305,8 @@ std::optional<std::string> PrivateProfile::GetValue(std::string_view section,
     }
     // Values are C strings to the callers: a zero byte ends one.
     value = value.substr(0, value.find('\0'));
-    return std::string(value.substr(0, kMaxValueLength));
+    // Cut where no character is split, so that a long value is still UTF-8.
+    return CutAtCharacterBoundary(value, kMaxValueLength);
 }
 
 std::string PrivateProfile::GetString(std::string_view section, std::string_view key,
@@ -365,11 +433,24 @@ std::string PrivateProfile::Text() const
     return text;
 }
 
+std::string PrivateProfile::FileBytes() const
+{
+    if (m_encoding != Encoding::Utf8)
+        return Utf8ToUtf16Bytes(Text(), m_encoding == Encoding::Utf16Be);
+    std::string text = Text();
+    // Bytes that are not UTF-8 (a Linux file name in another encoding) are kept as they
+    // are: the byte order mark makes the next read take them as UTF-8, not as the ANSI
+    // code page.
+    if (!m_bom && !IsValidUtf8(text))
+        text.insert(0, kUtf8Bom);
+    return text;
+}
+
 Status PrivateProfile::Save() const
 {
     if (m_loadFailure)
         return *m_loadFailure;
-    return ReplaceFileContents(m_path, Text());
+    return ReplaceFileContents(m_path, FileBytes());
 }
 
 std::int32_t PrivateProfile::ParseInt(std::string_view text)

@@ -7,6 +7,11 @@
 // file once: its bytes are kept, with an index of twelve bytes for each header and key
 // line, so that a file of any shape up to the size limit (256 MB) loads in one pass and
 // in a small multiple of its size.
+// The file's text is read as UTF-16 (little or big endian) when it starts with a byte order
+// mark, as UTF-8 with or without one, and otherwise, when it is not valid UTF-8, in the
+// system's ANSI code page (Windows-1252 on Linux); CR, LF and CR LF all end a line. It is
+// held as UTF-8 and written whole in one encoding: UTF-16 as it was read, every other file
+// as UTF-8; new lines take the file's first line end.
 // Key and section names written are plain names: no '=', no line break, no blanks
 // around them, not starting with '[' or ';'.
 
@@ -37,13 +42,14 @@ public:
     // Reads the file. A missing file reads as empty and is not an error; a failure when
     // the file exists but cannot be read (then Save() refuses, so nothing of it is lost).
     Status Load();
-    // Replaces the contents with text, as if read from the file (for callers and tests);
-    // at most the size limit.
+    // Replaces the contents with the bytes of a file, as if read from it (for callers and
+    // tests); at most the size limit.
     void SetText(std::string_view text);
 
     // nullopt when the section or the key is missing. The first of duplicate keys counts.
     std::optional<std::string> GetValue(std::string_view section, std::string_view key) const;
-    // The value (at most kMaxValueLength bytes), or def when missing.
+    // The value (at most kMaxValueLength bytes, cut where no UTF-8 character is split), or
+    // def when missing.
     std::string GetString(std::string_view section, std::string_view key,
                           std::string_view def = {}) const;
     // def when the key is missing; otherwise ParseInt of the value.
@@ -54,8 +60,11 @@ public:
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInt(std::string_view section, std::string_view key, std::int64_t value);
 
-    // The text Save() would write.
+    // The text Save() would write, as UTF-8 (with the UTF-8 byte order mark the file had).
     std::string Text() const;
+    // The bytes Save() writes: Text() in the file's encoding (UTF-8 that is not valid UTF-8
+    // after a byte order mark, so that it reads back byte for byte).
+    std::string FileBytes() const;
     // Replaces the file with Text(). Fails when it cannot, or when Load() found the file
     // unreadable.
     Status Save() const;
@@ -88,6 +97,11 @@ private:
         std::uint32_t section = 0;  // a header's: its anchor; a key's: the header above it
     };
 
+    // How the file's text is stored.
+    enum class Encoding { Utf8, Utf16Le, Utf16Be };
+
+    // Decodes a file's bytes into m_text, takes its line end, and parses it.
+    void TakeFileBytes(std::string_view bytes);
     void Parse();
     std::uint32_t EndOffset() const { return std::uint32_t(m_text.size()); }
     std::string_view FileLineAt(std::uint32_t offset) const;
@@ -105,7 +119,8 @@ private:
     std::string m_text;
     std::size_t m_begin = 0;  // after a byte order mark
     std::string m_lineEnd = "\r\n";
-    bool m_bom = false;
+    bool m_bom = false;  // a UTF-8 byte order mark
+    Encoding m_encoding = Encoding::Utf8;
     std::optional<Failure> m_loadFailure;
     std::optional<std::uint32_t> m_lastLine;  // offset of the file's last line
 

@@ -1,6 +1,7 @@
 #include "settings/SettingsFile.h"
 
 #include "base/TextUtil.h"
+#include "gdi/FontMatcher.h"
 
 #include <algorithm>
 #include <cstring>
@@ -111,7 +112,7 @@ SettingsReadResult ReadSettings(const PrivateProfile& profile, FontSheetSettings
     const std::string face = profile.GetString(kSettingsSection, kFaceNameKey);
     if (!face.empty()) {
         auto font = std::make_unique<gdi::LOGFONT>();
-        const std::string cut = CutAtCharacterBoundary(face, gdi::LF_FACESIZE - 1);
+        const std::string cut = gdi::FontMatcher::FitFaceName(face);
         std::memcpy(font->lfFaceName, cut.data(), cut.size());
         for (const FontKey& key : kFontKeys) {
             const std::int32_t value = profile.GetInt(kSettingsSection, key.name, key.def);
@@ -134,7 +135,7 @@ void WriteSettings(const FontSheetSettings& s, PrivateProfile& profile)
             profile.WriteInt(kSettingsSection, key.name, s.*key.number);
     }
     if (const gdi::LOGFONT* font = s.m_pLogFont.get()) {
-        const std::size_t faceLength = ::strnlen(font->lfFaceName, gdi::LF_FACESIZE);
+        const std::size_t faceLength = ::strnlen(font->lfFaceName, sizeof font->lfFaceName);
         profile.WriteString(kSettingsSection, kFaceNameKey,
                             std::string_view(font->lfFaceName, faceLength));
         for (const FontKey& key : kFontKeys)

@@ -2,6 +2,7 @@
 
 #include "base/TextUtil.h"
 #include "gdi/Font.h"
+#include "gdi/FontMatcher.h"
 #include "sheet/FontSheetSettings.h"
 
 #include <cmath>
@@ -13,7 +14,7 @@ namespace {
 
 void SetFaceName(gdi::LOGFONT& description, std::string_view face)
 {
-    const std::string cut = CutAtCharacterBoundary(face, gdi::LF_FACESIZE - 1);
+    const std::string cut = gdi::FontMatcher::FitFaceName(face);
     std::memset(description.lfFaceName, 0, sizeof description.lfFaceName);
     std::memcpy(description.lfFaceName, cut.data(), cut.size());
 }

@@ -2,6 +2,7 @@
 
 #include "base/FileIdentity.h"
 #include "base/MessageReporter.h"
+#include "base/Paths.h"
 #include "base/TextUtil.h"
 #include "gdi/BitmapLoader.h"
 #include "gdi/DeviceContext.h"
@@ -175,6 +176,13 @@ std::optional<Refusal> FindOutputConflict(const FontSheetSettings& settings,
         const char* what;
     } inputs[] = {{settings.m_strPaletteFile, "palette file"}, {settingsFile, "settings file"}};
 
+    // A name the system cannot make would be written somewhere else, or nowhere.
+    for (const Output& output : outputs) {
+        if (std::optional<Refusal> name = CheckFileName(output.path)) {
+            return Refusal(std::string("The ") + output.what + " cannot be made:\n" + output.path +
+                           "\n" + name->message + "\nChoose another " + output.what + ".");
+        }
+    }
     for (const Output& output : outputs) {
         for (const auto& input : inputs) {
             if (NameSameFile(output.path, input.path)) {

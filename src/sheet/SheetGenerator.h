@@ -110,8 +110,9 @@ struct GenerationResult {
     bool Succeeded() const { return outcome == GenerationOutcome::Generated; }
 };
 
-// Why an output path cannot be used, in words for the user: the bitmap or (with the
-// definition on) the definition path names the palette file, the settings file or the
+// Why an output path cannot be used, in words for the user: the system cannot make a file
+// of its name (CheckFileName), or the bitmap or (with the definition on) the definition
+// path names the palette file, the settings file or the
 // other output (compared as files, so that "./a" and "a" are one), or the bitmap's file
 // name cannot stand in the FONT line. The further outputs are held to the same rules.
 // Nullopt when the paths are fit.

@@ -3,8 +3,10 @@
 // that of the inode.
 #include "base/AtomicFile.h"
 #include "base/FileIdentity.h"
+#include "base/Paths.h"
 #include "base/RegularFile.h"
 #include "base/Utf16.h"
+#include "base/Win32Files.h"
 
 #include "support/ScratchDir.h"
 
@@ -146,4 +148,91 @@ TEST(FileIdentityWin32, TwoSpellingsOfOneFileAreOneFile)
     };
     for (const Case& c : cases)
         EXPECT_EQ(NameSameFile(c.first, c.second), c.same) << c.first << " / " << c.second;
+}
+
+// What is a device and what a file: a file reached through \\.\ or \\?\ is a file; the
+// reserved names (with the superscript and zero forms), pipes and volumes are devices.
+TEST(Win32Files, DevicesAreOnlyWhatIsADevice)
+{
+    const struct {
+        const char* path;
+        bool device;
+    } cases[] = {
+        {"\\\\.\\C:\\dir\\pal.raw", false}, {"//./C:/dir/pal.raw", false},
+        {"\\\\?\\C:\\dir\\pal.raw", false}, {"\\\\.\\UNC\\server\\share\\a.bmp", false},
+        {"\\\\?\\Volume{0123}\\a.bmp", false}, {"C:\\dir\\sheet.bmp", false},
+        {"COM10", false}, {"console.bmp", false},
+        {"\\\\.\\pipe\\name", true}, {"\\\\.\\COM1", true}, {"\\\\.\\C:", true},
+        {"NUL", true}, {"dir\\nul.txt", true}, {"Com0.bmp", true}, {"LPT9", true},
+        {"COM\xC2\xB9.bmp", true}, {"lpt\xC2\xB3", true}, {"CON .txt", true}, {"conout$", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(NamesDevice(c.path), c.device) << c.path;
+}
+
+// The names of outputs Windows cannot make, each with the words that say why; the names
+// it can make pass, devices named on purpose (a pipe) too.
+TEST(Win32Files, NamesWindowsCannotMakeAreRefusedWithTheReason)
+{
+    const std::string longName(256, 'n');
+    const struct {
+        std::string path;
+        const char* words;  // nullptr: no refusal
+    } cases[] = {
+        {"sheet.bmp", nullptr}, {"C:\\dir\\sheet.bmp", nullptr}, {"C:sheet.bmp", nullptr},
+        {"\\\\?\\C:\\dir\\sheet.bmp", nullptr}, {"\\\\.\\pipe\\sheet", nullptr},
+        {"..\\sheet.bmp", nullptr}, {"dir. \\sheet.bmp", nullptr}, {std::string(255, 'n'), nullptr},
+        {"a.bmp.", "ends in a dot"}, {"a.bmp ", "ends in a blank"}, {"a.bmp. .", "ends in a dot"},
+        {"COM1", "is a device"}, {"lpt1.bmp", "is a device"}, {"\\\\.\\COM1", "is a device"},
+        {"dir\\con.bmp", "is a device"}, {"COM\xC2\xB2.txt", "is a device"},
+        {"x.bmp:stream", "names a stream"}, {"x.bmp::$DATA", "names a stream"},
+        {"C:\\a:b\\x.bmp", "names a stream"}, {"a?.bmp", "holds \"?\""}, {"a*.bmp", "holds \"*\""},
+        {"a|b.bmp", "holds \"|\""}, {"a\"b.bmp", "holds \"\"\""}, {"a<b.bmp", "holds \"<\""},
+        {"a\x01.bmp", "control character \\x01"}, {"d?\\a.bmp", "holds \"?\""},
+        {longName, "is too long"},
+    };
+    for (const auto& c : cases) {
+        const std::optional<Refusal> refused = CheckFileName(c.path);
+        if (!c.words) {
+            EXPECT_FALSE(refused) << c.path << ": " << refused->message;
+            continue;
+        }
+        ASSERT_TRUE(refused) << c.path;
+        EXPECT_NE(refused->message.find(c.words), std::string::npos) << refused->message;
+    }
+    EXPECT_TRUE(CheckFolderNames("out\\x. "));
+    EXPECT_TRUE(CheckFolderNames("aux\\sheets"));
+    EXPECT_FALSE(CheckFolderNames("..\\out\\.\\sheets"));
+    EXPECT_FALSE(CheckFolderNames("C:"));
+}
+
+// Names that are one file as Windows opens them are one file before either exists: the
+// full path drops trailing dots and blanks. A link is the file it names.
+TEST(FileIdentityWin32, TrailingDotsAndBlanksAndDevicePathsNameTheSameFile)
+{
+    ScratchDir dir;
+    WriteBytes(dir.Path("old.bmp"), "bytes");
+    const std::string devicePath = "\\\\.\\" + dir.Path("old.bmp");
+    EXPECT_TRUE(NameSameFile(dir.Path("new.bmp"), dir.Path("new.bmp.")));
+    EXPECT_TRUE(NameSameFile(dir.Path("new.bmp"), dir.Path("NEW.bmp. .")));
+    EXPECT_TRUE(NameSameFile(dir.Path("old.bmp"), devicePath));
+    EXPECT_TRUE(NameSameFile(dir.Path("new.bmp"), "\\\\.\\" + dir.Path("new.bmp")));
+    EXPECT_FALSE(NameSameFile(dir.Path("old.bmp"), dir.Path("new.bmp")));
+}
+
+// A path beyond MAX_PATH is written, read and compared like any other.
+TEST(AtomicFileWin32, PathsBeyondMaxPathWork)
+{
+    ScratchDir dir;
+    const std::string deep = dir.Path(std::string(120, 'd')) + "\\" + std::string(120, 'e');
+    ASSERT_TRUE(MakeDirectory(dir.Path(std::string(120, 'd'))).Ok());
+    ASSERT_TRUE(MakeDirectory(deep).Ok());
+    const std::string path = deep + "\\" + std::string(40, 'f') + ".bin";
+    ASSERT_GT(path.size(), 260u);
+    ASSERT_TRUE(ReplaceFileContents(path, "long").Ok());
+    Result<std::string> read = ReadRegularFile(path, 1 << 20);
+    ASSERT_TRUE(read.Ok()) << read.Reason();
+    EXPECT_EQ(*read, "long");
+    EXPECT_TRUE(NameSameFile(path, deep + "\\.\\" + std::string(40, 'f') + ".bin"));
+    EXPECT_EQ(KindOf(deep), PathKind::Directory);
 }

@@ -8,8 +8,9 @@
 
 #include <unistd.h>
 
-// Spellings of one file name the same file, whether it exists yet or not; other files,
-// and what a write does not replace (a directory, a device), do not.
+// Spellings of one file name the same file, whether it exists yet or not, a link as the
+// file it names; other files, and what a write does not replace (a directory, a device),
+// do not.
 TEST(FileIdentity, TwoSpellingsOfOneFileAreOneFile)
 {
     ScratchDir dir;
@@ -32,6 +33,10 @@ TEST(FileIdentity, TwoSpellingsOfOneFileAreOneFile)
         {"new", "./new", true},
         {"new", "sub/../new", true},
         {"dangling", "./dangling", true},
+        // A write through a link that names nothing makes the file it names.
+        {"dangling", "nowhere", true},
+        {"dangling", "sub/../nowhere", true},
+        {"dangling", "a", false},
         {"a", "b", false},
         {"new", "sub/new", false},
         {"sub", "./sub", false},

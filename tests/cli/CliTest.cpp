@@ -525,6 +525,8 @@ TEST(Cli, RefusesAnOutputThatWouldReplaceAnInput)
     std::filesystem::create_hard_link(palette, dir.Path("link.bmp"));
 #else
     std::filesystem::create_symlink(palette, dir.Path("link.bmp"));
+    // A link to the definition file that does not exist yet: a write to it makes that file.
+    std::filesystem::create_symlink("sheet.txt", dir.Path("dangling.bmp"));
 #endif
     const std::string dotted = dir.Dir() + "/./";
 
@@ -541,6 +543,9 @@ TEST(Cli, RefusesAnOutputThatWouldReplaceAnInput)
         {{"--wdl", dotted + "sheet.bmp"}, "The output file and the WDL file are the same file:\n"},
         {{"--out", dir.Path("same.txt")}, "The output file and the WDL file are the same file:\n"},
     };
+#ifndef _WIN32
+    cases.push_back({{"--out", dir.Path("dangling.bmp")}, "The output file and the WDL file are the same file:\n"});
+#endif
 #ifdef _WIN32
     // Windows' file systems ignore letter case: another spelling is the same file.
     cases.push_back({{"--out", dotted + "PAL.RAW"}, "The output file would replace the palette file:\n"});
@@ -573,13 +578,16 @@ TEST(Cli, ABitmapNameMustFitTheFontLine)
     struct Case {
         std::string name;
         std::string named;  // empty: accepted
+        // What Windows says of a name it cannot make (with the definition, its check comes
+        // first; without, the printed line's); empty where it can make the name.
+        std::string windows;
     } cases[] = {
-        {"a<b.bmp", "\"<\""},
-        {"a>b.bmp", "\">\""},
-        {"two\nlines.bmp", "a line feed"},
-        {"esc\x1b[31m.bmp", "the control character 0x1B"},
-        {"del\x7f.bmp", "the control character 0x7F"},
-        {"blanks, commas; and \xC3\xA9.bmp", ""},
+        {"a<b.bmp", "\"<\"", "holds \"<\", which Windows does not allow"},
+        {"a>b.bmp", "\">\"", "holds \">\", which Windows does not allow"},
+        {"two\nlines.bmp", "a line feed", "holds the control character \\x0A"},
+        {"esc\x1b[31m.bmp", "the control character 0x1B", "holds the control character \\x1B"},
+        {"del\x7f.bmp", "the control character 0x7F", ""},
+        {"blanks, commas; and \xC3\xA9.bmp", "", ""},
     };
     for (const bool definition : {true, false}) {
         for (const Case& c : cases) {
@@ -597,6 +605,14 @@ TEST(Cli, ABitmapNameMustFitTheFontLine)
                 continue;
             }
             EXPECT_EQ(run.status, 1);
+#ifdef _WIN32
+            if (!c.windows.empty() && definition) {
+                EXPECT_EQ(run.err.rfind("The output file cannot be made:\n", 0), 0u) << run.err;
+                EXPECT_NE(run.err.find(c.windows), std::string::npos) << run.err;
+                EXPECT_TRUE(dir.Entries().empty()) << testing::PrintToString(dir.Entries());
+                continue;
+            }
+#endif
             EXPECT_EQ(run.err, "The output file name cannot stand in the WDL definition:\nit holds " +
                                    c.named + ".\nChoose another output file name.\n");
             EXPECT_TRUE(dir.Entries().empty()) << testing::PrintToString(dir.Entries());
@@ -724,8 +740,15 @@ TEST(Cli, ControlCharactersReachTheTerminalWrittenOut)
                                    dir.Path("sheet.bmp"), "--no-wdl"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.err.find_first_of("\x1b\x07"), std::string::npos) << run.err;
+#ifdef _WIN32
+    // Windows allows no control character in a name, and says so.
+    const std::string reason = "The name \"\\x1B[2J.raw\" holds the control character \\x1B, which"
+                               " Windows does not allow in a name.";
+#else
+    const std::string reason = "No such file or directory";
+#endif
     EXPECT_NE(run.err.find("Could not open the palette file.\n"
-                           "letterkiln-cli: /nowhere/\\x1B[2J.raw: No such file or directory\n"),
+                           "letterkiln-cli: /nowhere/\\x1B[2J.raw: " + reason + "\n"),
               std::string::npos) << run.err;
     EXPECT_NE(run.err.find("no font named \"No\\x1B]0;Face\\x07\""), std::string::npos) << run.err;
 

@@ -1,10 +1,11 @@
-// The INI layer on any text: reading keys, writing one, and reading the text it would
-// save. Input: a key choice, a section choice, a value (length byte first), four bytes of
+// The INI layer on any text (UTF-8, UTF-16, the ANSI code page): reading keys, writing
+// one, and reading the bytes it would save. Input: a key choice, a section choice, a value (length byte first), four bytes of
 // a number, then the profile text.
 
 #include "FuzzCheck.h"
 #include "SettingsKeys.h"
 
+#include "base/TextUtil.h"
 #include "settings/PrivateProfile.h"
 
 #include <optional>
@@ -64,12 +65,33 @@ std::vector<std::optional<std::string>> Read(const PrivateProfile& p, const std:
     return values;
 }
 
-// The text a profile would save reads back as the same values.
-void CheckSavedTextReadsTheSame(const PrivateProfile& p, const std::vector<Probe>& probes)
+// Text as UTF-16 can hold it: each byte that starts no UTF-8 character as U+FFFD.
+std::string AsUtf16Holds(std::string_view text)
+{
+    std::string held;
+    for (std::size_t pos = 0; pos < text.size();)
+        AppendUtf8(held, NextUtf8Character(text, pos));
+    return held;
+}
+
+// The bytes a profile would save read back as the same values (a file of UTF-16 holds no
+// bytes that are not UTF-8); its text read as a file reads the same too.
+void CheckSavedTextReadsTheSame(const PrivateProfile& p, const std::vector<Probe>& probes, bool utf16)
 {
     PrivateProfile again("unused.ini");
-    again.SetText(p.Text());
-    FUZZ_CHECK(Read(again, probes) == Read(p, probes));
+    again.SetText(p.FileBytes());
+    std::vector<std::optional<std::string>> expected = Read(p, probes);
+    if (utf16) {
+        for (std::optional<std::string>& value : expected) {
+            if (value)
+                value = AsUtf16Holds(*value);
+        }
+    }
+    FUZZ_CHECK(Read(again, probes) == expected);
+    if (IsValidUtf8(p.Text())) {
+        again.SetText(p.Text());
+        FUZZ_CHECK(Read(again, probes) == Read(p, probes));
+    }
 }
 
 } // namespace
@@ -90,8 +112,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     p.SetText(text);
     const std::vector<Probe> probes = Probes(key, section);
     const std::vector<std::optional<std::string>> before = Read(p, probes);
-    CheckSavedTextReadsTheSame(p, probes);
-    const bool bom = text.substr(0, kBom.size()) == kBom;
+    const bool utf16 = text.starts_with("\xFF\xFE") || text.starts_with("\xFE\xFF");
+    CheckSavedTextReadsTheSame(p, probes, utf16);
+    // A byte order mark the text starts with (a file's, or UTF-16's first character) stays.
+    const bool bom = p.Text().starts_with(kBom);
     FUZZ_CHECK((p.Text().substr(0, kBom.size()) == kBom) == bom);
 
     // Writing one key: it reads back as written, as far as the format can hold it, and
@@ -107,7 +131,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             continue;
         FUZZ_CHECK(after[i] == before[i]);
     }
-    CheckSavedTextReadsTheSame(p, probes);
+    CheckSavedTextReadsTheSame(p, probes, utf16);
     FUZZ_CHECK((p.Text().substr(0, kBom.size()) == kBom) == bom);
 
     // The same write again changes nothing; a number reads back as written.

@@ -54,7 +54,7 @@ bool IsUtf8(std::string_view text)
 
 std::string Face(const gdi::LOGFONT& font)
 {
-    return std::string(font.lfFaceName, ::strnlen(font.lfFaceName, gdi::LF_FACESIZE));
+    return std::string(font.lfFaceName, ::strnlen(font.lfFaceName, sizeof font.lfFaceName));
 }
 
 // What one run of the program takes from the file.
@@ -87,7 +87,7 @@ void CheckRecord(const PrivateProfile& profile, const Loaded& l)
     // The face ends in a zero byte within its field, and is the start of the name read,
     // cut only where no character is split.
     const gdi::LOGFONT& font = *s.m_pLogFont;
-    FUZZ_CHECK(font.lfFaceName[gdi::LF_FACESIZE - 1] == '\0');
+    FUZZ_CHECK(font.lfFaceName[gdi::kFaceNameBytes - 1] == '\0');
     const std::string face = Face(font);
     FUZZ_CHECK(!face.empty() && face.size() <= 31);
     FUZZ_CHECK(faceRead.compare(0, face.size(), face) == 0);
@@ -165,13 +165,16 @@ bool MayBeAdded(std::string_view line)
     return line.empty() || line == "[RESOURCES]" || IsOurKeyLine(line);
 }
 
+// The lines of text; CR LF, CR and LF each end one.
 std::vector<std::string_view> Lines(std::string_view text)
 {
     std::vector<std::string_view> lines;
     while (!text.empty()) {
-        const std::size_t lf = text.find('\n');
-        lines.push_back(text.substr(0, lf));
-        text.remove_prefix(lf == std::string_view::npos ? text.size() : lf + 1);
+        const std::size_t end = text.find_first_of("\r\n");
+        lines.push_back(text.substr(0, end));
+        if (end == std::string_view::npos)
+            break;
+        text.remove_prefix(end + (text.compare(end, 2, "\r\n") == 0 ? 2 : 1));
     }
     return lines;
 }

@@ -78,7 +78,7 @@ TEST(Font, ExtremeDescriptionsStillGiveAFont)
                                 std::numeric_limits<std::int32_t>::max()}) {
         LOGFONT lf = Description(kSans, height, std::numeric_limits<std::int32_t>::max());
         lf.lfWidth = std::numeric_limits<std::int32_t>::min();
-        std::memset(lf.lfFaceName, 'x', LF_FACESIZE);  // no terminating zero
+        std::memset(lf.lfFaceName, 'x', sizeof lf.lfFaceName);  // no terminating zero
         auto font = Font::Create(lf);
         EXPECT_GT(font->Metrics().tmHeight, 0);
         EXPECT_LE(font->Metrics().tmHeight, 4096);
@@ -137,6 +137,27 @@ TEST(Font, AFamilyLongerThanADescriptionHoldsIsFoundByItsCutName)
     EXPECT_NE(part->FamilyName(), family);
 }
 
+// How long a face name a description holds is the system's: 31 bytes over fontconfig, 31
+// UTF-16 units on Windows (a character beyond the BMP takes two), never half a character.
+TEST(Font, FaceNamesAreCutAsTheSystemsDescriptionsHoldThem)
+{
+    const std::string cjk12 = std::string("\xE5\xAD\x97\xE4\xBD\x93\xE6\xB5\x8B\xE8\xAF\x95") +
+                              "\xE5\xAD\x97\xE4\xBD\x93\xE6\xB5\x8B\xE8\xAF\x95" +
+                              "\xE5\xAD\x97\xE4\xBD\x93\xE6\xB5\x8B\xE8\xAF\x95";  // 12 letters, 36 bytes
+    std::string astral;  // 16 letters beyond the BMP: 32 units, 64 bytes
+    for (int i = 0; i < 16; ++i)
+        astral += "\xF0\x9F\x98\x80";
+    EXPECT_EQ(FontMatcher::FitFaceName(std::string(40, 'x')), std::string(31, 'x'));
+    EXPECT_EQ(FontMatcher::FitFaceName("DejaVu Sans"), "DejaVu Sans");
+#ifdef _WIN32
+    EXPECT_EQ(FontMatcher::FitFaceName(cjk12), cjk12);
+    EXPECT_EQ(FontMatcher::FitFaceName(astral), astral.substr(0, 15 * 4));
+#else
+    EXPECT_EQ(FontMatcher::FitFaceName(cjk12), cjk12.substr(0, 30));
+    EXPECT_EQ(FontMatcher::FitFaceName(astral), astral.substr(0, 7 * 4));
+#endif
+}
+
 TEST(Font, AFaceNameNamesAFamilyCutAsADescriptionHoldsIt)
 {
     const std::string accented = std::string(30, 'a') + "\xC3\xA9" + "bbb";
@@ -151,8 +172,15 @@ TEST(Font, AFaceNameNamesAFamilyCutAsADescriptionHoldsIt)
         {std::string(31, 'x'), std::string(31, 'x'), true},
         {std::string(30, 'x'), std::string(40, 'x'), false},
         {std::string(40, 'x'), std::string(40, 'x'), false},  // no description holds it
+#ifdef _WIN32
+        // 31 UTF-16 units, as GDI's descriptions hold: the accented letter is the 31st.
+        {accented.substr(0, 32), accented, true},
+        {std::string(30, 'a'), accented, false},
+        {"\xE5\xAD\x97\xE4\xBD\x93\xE6\xB5\x8B\xE8\xAF\x95", "\xE5\xAD\x97\xE4\xBD\x93\xE6\xB5\x8B\xE8\xAF\x95", true},
+#else
         {std::string(30, 'a'), accented, true},               // cut before the two-byte letter
         {accented.substr(0, 31), accented, false},
+#endif
     };
     for (const auto& c : cases)
         EXPECT_EQ(FontMatcher::FaceNamesFamily(c.face, c.family), c.names) << c.face << " / " << c.family;

@@ -17,6 +17,18 @@ PrivateProfile FromText(std::string_view text)
     return profile;
 }
 
+// Text of ASCII, Latin and astral characters as UTF-16 bytes after a byte order mark.
+std::string Utf16Bytes(std::u16string_view text, bool bigEndian)
+{
+    std::string bytes = bigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    for (const char16_t unit : text) {
+        const char high = char(unit >> 8), low = char(unit & 0xFF);
+        bytes += bigEndian ? high : low;
+        bytes += bigEndian ? low : high;
+    }
+    return bytes;
+}
+
 } // namespace
 
 TEST(PrivateProfile, ReadsValuesWithThePlatformsRules)
@@ -68,8 +80,10 @@ TEST(PrivateProfile, TextValuesStopAtAZeroByteAndAt4095Bytes)
 {
     const std::string longValue(5000, 'v');
     const PrivateProfile p =
-        FromText("[S]\nLONG=" + longValue + "\nZERO=ab" + std::string(1, '\0') + "cd\n");
+        FromText("[S]\nLONG=" + longValue + "\nZERO=ab" + std::string(1, '\0') + "cd\n" +
+                 "SPLIT=" + std::string(4094, 'v') + "\xC3\xA9\n");
     EXPECT_EQ(p.GetString("S", "LONG"), std::string(4095, 'v'));
+    EXPECT_EQ(p.GetString("S", "SPLIT"), std::string(4094, 'v'));  // not half an é
     EXPECT_EQ(p.GetString("S", "ZERO"), "ab");
     EXPECT_EQ(p.GetString("S", "MISSING", "fallback"), "fallback");
 }
@@ -140,24 +154,47 @@ TEST(PrivateProfile, WritesInPlaceAppendsToTheSectionAndKeepsEverythingElse)
               "A=1\n");
 }
 
-TEST(PrivateProfile, LineEndsAndByteOrderMarkReadAlikeAndSurviveARewrite)
+// Every encoding and line end reads the same values, and a rewrite is the whole file in
+// the encoding it was read in (UTF-16 stays UTF-16; the ANSI code page becomes UTF-8),
+// with the file's first line end.
+TEST(PrivateProfile, LineEndsAndEncodingsReadAlikeAndSurviveARewrite)
 {
+    // "v\u00e9\U0001F600": a letter, a Latin letter beyond ASCII, a character beyond the BMP.
+    const std::string value = "v\xC3\xA9\xF0\x9F\x98\x80";
+    const std::u16string value16 = u"v\u00e9\U0001F600";
     struct Case {
         const char* name;
-        std::string text;
+        std::string bytes;
+        std::string value;
         std::string rewritten;
     } cases[] = {
-        {"LF", "[S]\nK=v\n", "[S]\nK=v\nN=1\n"},
-        {"CR LF", "[S]\r\nK=v\r\n", "[S]\r\nK=v\r\nN=1\r\n"},
-        {"BOM", "\xEF\xBB\xBF[S]\nK=v", "\xEF\xBB\xBF[S]\nK=v\nN=1\n"},
-        {"no line end at all", "[S]", "[S]\r\nN=1\r\n"},
+        {"LF", "[S]\nK=v\n", "v", "[S]\nK=v\nN=1\n"},
+        {"CR LF", "[S]\r\nK=v\r\n", "v", "[S]\r\nK=v\r\nN=1\r\n"},
+        {"CR", "[S]\rK=v\r", "v", "[S]\rK=v\rN=1\r"},
+        {"mixed, CR first", "[S]\rK=v\nL=w\r\n", "v", "[S]\rK=v\rL=w\rN=1\r"},
+        {"BOM", "\xEF\xBB\xBF[S]\nK=v", "v", "\xEF\xBB\xBF[S]\nK=v\nN=1\n"},
+        {"no line end at all", "[S]", "", "[S]\r\nN=1\r\n"},
+        {"UTF-8 without BOM", "[S]\nK=" + value + "\n", value, "[S]\nK=" + value + "\nN=1\n"},
+        {"UTF-16 LE", Utf16Bytes(u"[S]\r\nK=" + value16 + u"\r\n", false), value,
+         Utf16Bytes(u"[S]\r\nK=" + value16 + u"\r\nN=1\r\n", false)},
+        {"UTF-16 BE, CR", Utf16Bytes(u"[S]\rK=" + value16 + u"\r", true), value,
+         Utf16Bytes(u"[S]\rK=" + value16 + u"\rN=1\r", true)},
+        {"UTF-16 LE, lone surrogate", Utf16Bytes(u"[S]\nK=v\xD800\n", false), "v\xEF\xBF\xBD",
+         Utf16Bytes(u"[S]\nK=v\uFFFD\nN=1\n", false)},
+        {"ANSI code page", "[S]\nK=D\xFCr\n", "D\xC3\xBCr", "[S]\nK=D\xC3\xBCr\nN=1\n"},
     };
     for (const Case& c : cases) {
-        PrivateProfile p = FromText(c.text);
-        EXPECT_EQ(p.GetString("S", "K"), c.text == "[S]" ? "" : "v") << c.name;
+        SCOPED_TRACE(c.name);
+        PrivateProfile p = FromText(c.bytes);
+        EXPECT_EQ(p.GetString("S", "K"), c.value);
         p.WriteInt("S", "N", 1);
-        EXPECT_EQ(p.Text(), c.rewritten) << c.name;
+        EXPECT_EQ(p.FileBytes(), c.rewritten);
     }
+    // Bytes that are not UTF-8 (a Linux file name in another encoding) read back as they
+    // were written, not as the ANSI code page.
+    PrivateProfile p = FromText("[S]\nK=v\n");
+    p.WriteString("S", "P", "D\xFCr.raw");
+    EXPECT_EQ(FromText(p.FileBytes()).GetString("S", "P"), "D\xFCr.raw");
 }
 
 TEST(PrivateProfile, MissingFileIsEmptyAndSaveCreatesIt)

@@ -1,5 +1,12 @@
 #include "settings/SettingsFile.h"
 
+#include "base/AtomicFile.h"
+#include "base/TextUtil.h"
+#include "gdi/CodePage.h"
+#include "gdi/FontMatcher.h"
+#include "sheet/PaletteLoader.h"
+
+#include "support/RecordingReporter.h"
 #include "support/ScratchDir.h"
 
 #include <gtest/gtest.h>
@@ -157,7 +164,7 @@ TEST(SettingsFile, HandEditedValuesAreMadeSafe)
         {"100-byte face", "FACENAME=" + face100,
          [&](auto& s, auto&) { EXPECT_EQ(Face(s), face100.substr(0, 31)); }},
         {"face cut at a character boundary", "FACENAME=" + faceUtf8,
-         [&](auto& s, auto&) { EXPECT_EQ(Face(s), std::string(30, 'a')); }},
+         [&](auto& s, auto&) { EXPECT_EQ(Face(s), gdi::FontMatcher::FitFaceName(faceUtf8)); }},
         {"quoted face", "FACENAME=\"DejaVu Sans\"",
          [](auto& s, auto&) { EXPECT_EQ(Face(s), "DejaVu Sans"); }},
         {"font defaults", "FACENAME=Arial",
@@ -198,7 +205,7 @@ TEST(SettingsFile, HandEditedValuesAreMadeSafe)
         const SettingsReadResult r = ReadText("[RESOURCES]\n" + c.keys + "\n", s);
         c.check(s, r);
         if (s.m_pLogFont) {
-            EXPECT_EQ(s.m_pLogFont->lfFaceName[gdi::LF_FACESIZE - 1], '\0');
+            EXPECT_EQ(s.m_pLogFont->lfFaceName[gdi::kFaceNameBytes - 1], '\0');
         }
     }
 }
@@ -312,6 +319,66 @@ TEST(SettingsFile, SaveWritesThroughALinkAndKeepsIt)
 // Settings files of hostile shapes load, from disk, with sound values: the keys that are
 // there are found (the first of a name counts), texts are cut to 4095 bytes and the face
 // to 31 at a character boundary, and the file is never changed by loading.
+// A settings file of an older program, in the ANSI code page, finds a palette whose name
+// holds a letter beyond ASCII; one in UTF-16 (Notepad's "Unicode") loads every key and is
+// saved whole in UTF-16, as it was.
+TEST(SettingsFile, AnsiAndUtf16FilesLoadAndKeepTheirEncodingOnSave)
+{
+    ScratchDir dir;
+    const std::string palette = dir.Path("D\xC3\xBCr.raw");  // "Dür.raw"
+    ASSERT_TRUE(ReplaceFileContents(palette, std::string(768, '\x22')).Ok());
+    const std::string ansiPath = dir.Path("D\xFCr.raw");        // the same name in 1252
+    const std::string keys = "SCOLOR=7\r\nFACENAME=DejaVu Sans\r\nHEIGHT=-16\r\n";
+
+    const std::string ansi = dir.Path("ansi.ini");
+    WriteBytes(ansi, "[RESOURCES]\r\nPALETTEFILE=" + ansiPath + "\r\n" + keys);
+    std::string utf16Text = "[RESOURCES]\rPALETTEFILE=" + palette + "\r" + keys;
+    std::u16string units;
+    for (std::size_t pos = 0; pos < utf16Text.size();) {
+        const char32_t c = NextUtf8Character(utf16Text, pos);
+        units += char16_t(c);  // nothing here is beyond the BMP
+    }
+    std::string utf16 = "\xFF\xFE";
+    for (const char16_t unit : units)
+        utf16 += {char(unit & 0xFF), char(unit >> 8)};
+    const std::string unicode = dir.Path("unicode.ini");
+    WriteBytes(unicode, utf16);
+
+    for (const std::string& ini : {ansi, unicode}) {
+        SCOPED_TRACE(ini);
+        FontSheetSettings s;
+        RecordingReporter reporter;
+        EXPECT_FALSE(LoadSettingsFile(ini, s).failure);
+        EXPECT_TRUE(LoadPalette(s, reporter).Ok()) << ::testing::PrintToString(reporter.messages);
+        EXPECT_EQ(s.m_strPaletteFile, palette);
+        EXPECT_EQ(s.m_nShadowIndex, 7);
+        EXPECT_EQ(Face(s), "DejaVu Sans");
+        s.m_nShadowIndex = 9;
+        ASSERT_TRUE(SaveSettingsFile(ini, s).Ok());
+    }
+    // ANSI comes back as UTF-8; UTF-16 stays UTF-16 with its byte order mark, one encoding
+    // throughout, with every key once.
+    const std::string savedAnsi = ReadBytes(ansi);
+    EXPECT_TRUE(IsValidUtf8(savedAnsi));
+    EXPECT_NE(savedAnsi.find("PALETTEFILE=" + palette + "\r\n"), std::string::npos) << savedAnsi;
+    EXPECT_NE(savedAnsi.find("SCOLOR=9\r\n"), std::string::npos) << savedAnsi;
+    const std::string savedUnicode = ReadBytes(unicode);
+    ASSERT_TRUE(savedUnicode.starts_with("\xFF\xFE"));
+    ASSERT_EQ(savedUnicode.size() % 2, 0u);
+    std::string narrowed;  // the low bytes, where every character here is Latin-1
+    for (std::size_t i = 2; i < savedUnicode.size(); i += 2)
+        narrowed += savedUnicode[i];
+    EXPECT_EQ(narrowed.find("\xEF\xBB\xBF"), std::string::npos);
+    EXPECT_NE(narrowed.find("SCOLOR=9\r"), std::string::npos) << narrowed;
+    EXPECT_EQ(narrowed.find("SCOLOR="), narrowed.rfind("SCOLOR="));
+    EXPECT_NE(narrowed.find("PALETTEFILE="), std::string::npos);
+    FontSheetSettings again;
+    RecordingReporter reporter;
+    LoadSettingsFile(unicode, again);
+    EXPECT_TRUE(LoadPalette(again, reporter).Ok());
+    EXPECT_EQ(again.m_nShadowIndex, 9);
+}
+
 TEST(SettingsFile, HostileFilesLoadWithSoundValues)
 {
     const std::string keys = "SCOLOR=9\nFORMAT=2\nFACENAME=DejaVu Sans\nHEIGHT=-21\n";
@@ -326,6 +393,8 @@ TEST(SettingsFile, HostileFilesLoadWithSoundValues)
     shortLines += "[RESOURCES]\n" + keys;
 
     const std::string junk = std::string("\x01\x02\x1b[2J\x7f\xff\xfe\xc3(\x80", 12);
+    // A file that is not UTF-8 is read in the ANSI code page.
+    const std::string junkRead = gdi::AnsiTextToUtf8(junk);
     std::string utf8Face;
     while (utf8Face.size() < 10000)
         utf8Face += "\xC3\xA9";  // é
@@ -343,11 +412,11 @@ TEST(SettingsFile, HostileFilesLoadWithSoundValues)
         {"a 1 MB line", "[RESOURCES]\nPALETTEFILE=" + std::string(1 << 20, 'p') + "\n" + keys,
          std::string(4095, 'p'), "DejaVu Sans", 9, 2},
         {"a 10,000-byte face", "[RESOURCES]\nFACENAME=" + utf8Face + "\nSCOLOR=9\nFORMAT=2\n", "",
-         utf8Face.substr(0, 30), 9, 2},
+         gdi::FontMatcher::FitFaceName(utf8Face), 9, 2},
         {"control characters and invalid UTF-8",
          "[RESOURCES]\nPALETTEFILE=" + junk + "\nWDLFILE=" + junk + "\nOUTPUTFILE=" + junk +
              "\nFACENAME=" + junk + junk + junk + "\n" + keys,
-         junk, (junk + junk + junk).substr(0, 31), 9, 2},
+         junkRead, gdi::FontMatcher::FitFaceName(junkRead + junkRead + junkRead), 9, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -360,9 +429,9 @@ TEST(SettingsFile, HostileFilesLoadWithSoundValues)
         EXPECT_EQ(s.m_nShadowIndex, c.shadowIndex);
         EXPECT_EQ(s.m_strPaletteFile, c.palettePath);
         EXPECT_EQ(Face(s), c.face);
-        if (c.palettePath == junk) {
-            EXPECT_EQ(s.m_strWdlFile, junk);
-            EXPECT_EQ(s.m_strOutputFile, junk);
+        if (c.palettePath == junkRead) {
+            EXPECT_EQ(s.m_strWdlFile, junkRead);
+            EXPECT_EQ(s.m_strOutputFile, junkRead);
         }
         EXPECT_EQ(ReadBytes(dir.Path("Letterkiln.ini")).size(), c.text.size());
     }

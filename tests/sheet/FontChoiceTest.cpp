@@ -69,7 +69,14 @@ TEST(FontChoice, ChosenDescriptionsAreMonochromeAndCutTheFace)
     EXPECT_EQ(d.lfWeight, 700);
     EXPECT_EQ(d.lfItalic, 1);
     EXPECT_EQ(d.lfQuality, gdi::PROOF_QUALITY);
+#ifdef _WIN32
+    // 31 UTF-16 units fit, as GDI's descriptions hold them.
+    EXPECT_EQ(std::string(d.lfFaceName), std::string(30, 'x') + "\xC3\xA9");
+    const gdi::LOGFONT longer = ChosenFontDescription(std::string(31, 'x') + "\xC3\xA9", 16, true, true);
+    EXPECT_EQ(std::string(longer.lfFaceName), std::string(31, 'x'));
+#else
     EXPECT_EQ(std::string(d.lfFaceName), std::string(30, 'x'));  // not half an é
+#endif
 }
 
 // The size a font chooser opens with: the description's own size while it has one that a

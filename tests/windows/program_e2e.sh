@@ -91,6 +91,49 @@ ini="$work/run/Letterkiln.ini"
 [ "$(sed -n 's/^FACENAME=//p' "$ini" | tr -d '\r')" = "DejaVu Sans" ] || fail "FACENAME not kept"
 echo "PASS: $sheet and $def as letterkiln-cli.exe writes them; the settings file holds every key"
 
+# The same start in UTF-16 (Notepad's "Unicode"), through a symbolic link, with the output
+# paths in the \\.\ form over longer earlier files: Generate replaces both files whole,
+# and Yes saves the settings as UTF-16 into the file the link names, the link kept.
+mkdir -p "$work/utf16/real"
+python3 - "$work/start.ini" "$(winpath "$work/utf16")" >"$work/utf16/real/Letterkiln.ini" <<'PY'
+import sys
+lines = open(sys.argv[1]).read().splitlines()
+device = "\\\\.\\" + sys.argv[2]
+lines[1:1] = ["OUTPUTFILE=" + device + "\\x.bmp", "WDLFILE=" + device + "\\x.txt"]
+sys.stdout.buffer.write(b"\xff\xfe" + ("\r\n".join(lines) + "\r\n").encode("utf-16-le"))
+PY
+ln -s real/Letterkiln.ini "$work/utf16/Letterkiln.ini"
+head -c 300000 /dev/zero | tr '\0' x >"$work/utf16/$sheet"
+head -c 3000 /dev/zero | tr '\0' x >"$work/utf16/$def"
+cd "$work/utf16"
+"$wine_run" "$prefix" "$program" >"$work/run/program.log" 2>&1 &
+app_pid=$!
+main="$(xs_wait_window '^Letterkiln$')" || fail "the main window did not appear (UTF-16)"
+settled "$main" main-utf16 main_window_ready || fail "the main window's preview was never painted (UTF-16)"
+xs_keys "$main" Tab Return || fail "could not type into the main window (UTF-16)"
+viewer="$(xs_wait_window '^Generated Font Bitmap$')" || fail "the viewer did not appear (UTF-16)"
+settled "$viewer" viewer-utf16 xs_holds_colours "$background" "$characters" "$outline" ||
+  fail "the viewer never showed the sheet (UTF-16)"
+xs_keys "$viewer" Escape || fail "could not type into the viewer (UTF-16)"
+xs_wait_gone '^Generated Font Bitmap$' "$viewer" || fail "the viewer did not close (UTF-16)"
+xs_keys "$main" Escape || fail "could not type into the main window (UTF-16)"
+question="$(xs_wait_window '^letterkiln$' "$main")" || fail "the quit question did not appear (UTF-16)"
+xs_keys "$question" y || fail "could not answer the quit question (UTF-16)"
+xs_poll xs_not_running "$app_pid" || fail "the program did not end after Yes (UTF-16)"
+wait "$app_pid" || fail "the program exited with status $? (UTF-16)"
+app_pid=""
+cmp "$work/utf16/$sheet" "$work/cli/$sheet" || fail "$sheet through \\\\.\\ is not the whole new sheet"
+cmp "$work/utf16/$def" "$work/cli/$def" || fail "$def through \\\\.\\ is not the whole new definition"
+[ -L "$work/utf16/Letterkiln.ini" ] || fail "the settings file's link was replaced"
+saved="$work/utf16/real/Letterkiln.ini"
+[ "$(head -c 2 "$saved" | od -An -tx1 | tr -d ' ')" = fffe ] || fail "the saved settings are not UTF-16"
+tail -c +3 "$saved" | iconv -f UTF-16LE -t UTF-8 >"$work/utf16/decoded.ini" ||
+  fail "the saved settings are not UTF-16 throughout"
+for k in PALETTEFILE SCOLOR FGCOLOR FACENAME HEIGHT PITCHANDFAMILY; do
+  [ "$(grep -c "^$k=" "$work/utf16/decoded.ini")" = 1 ] || fail "$k is not in the saved UTF-16 settings once"
+done
+echo "PASS: a UTF-16 settings file through a link is read, and saved as UTF-16 into the file it names"
+
 # The system menu, in a prefix whose windows Wine frames itself (the X11 driver's
 # Managed=N, which wine-run sets up), with no window manager: Alt+Space opens the real
 # system menu of the window, an untitled window of the program's own, whose last item is

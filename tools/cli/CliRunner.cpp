@@ -157,10 +157,12 @@ void ChooseFont(const CliOptions& options, const FontRequest& request,
     UpdateDefaultFileNames(settings, SizeFieldText(settings), CurrentWorkingDirectory());
 }
 
-// The default file names of the font, in dir.
+// The default file names of the font, in dir. A directory part that ends where its name
+// would begin needs no separator: "C:" is drive C's current folder, and "C:name" a name
+// in it.
 void PlaceInDirectory(const std::string& dir, FontSheetSettings& settings)
 {
-    const std::string prefix = IsDirectorySeparator(dir.back()) ? dir : dir + kDirectorySeparator;
+    const std::string prefix = FileNameStart(dir) == dir.size() ? dir : dir + kDirectorySeparator;
     settings.m_strOutputFile = prefix;
     settings.m_strWdlFile = prefix;
     UpdateDefaultFileNames(settings, SizeFieldText(settings), CurrentWorkingDirectory());

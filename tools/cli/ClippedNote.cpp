@@ -1,5 +1,7 @@
 #include "ClippedNote.h"
 
+#include "base/TextUtil.h"
+
 #include <algorithm>
 
 namespace {
@@ -7,21 +9,7 @@ namespace {
 std::string Utf8(char32_t c)
 {
     std::string text;
-    if (c < 0x80) {
-        text += char(c);
-    } else if (c < 0x800) {
-        text += char(0xC0 | (c >> 6));
-        text += char(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        text += char(0xE0 | (c >> 12));
-        text += char(0x80 | ((c >> 6) & 0x3F));
-        text += char(0x80 | (c & 0x3F));
-    } else {
-        text += char(0xF0 | (c >> 18));
-        text += char(0x80 | ((c >> 12) & 0x3F));
-        text += char(0x80 | ((c >> 6) & 0x3F));
-        text += char(0x80 | (c & 0x3F));
-    }
+    AppendUtf8(text, c);
     return text;
 }
 

@@ -24,6 +24,13 @@ std::vector<std::string> Parts(const std::string& dir)
 
 std::optional<Refusal> CheckOutputFolder(const std::string& dir)
 {
+    // A name the system cannot make is refused before any folder is made.
+    if (std::optional<Refusal> name = CheckFolderNames(dir)) {
+        std::string reason = name->message;
+        if (reason.ends_with('.'))
+            reason.pop_back();  // the caller ends the sentence
+        return Refusal(dir + " cannot be made. " + reason);
+    }
     for (const std::string& part : Parts(dir)) {
         const PathKind kind = KindOf(part);
         if (kind == PathKind::Missing)

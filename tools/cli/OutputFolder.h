@@ -6,8 +6,9 @@
 #include <optional>
 #include <string>
 
-// Why dir cannot hold the sheets: a part of it (dir itself or a folder above it) exists
-// and is not a directory, nor a link to one. Nullopt when every part that exists is one.
+// Why dir cannot hold the sheets: a name of it cannot be made on this system, or a part
+// of it (dir itself or a folder above it) exists and is not a directory, nor a link to
+// one. Nullopt when every part that exists is one.
 std::optional<Refusal> CheckOutputFolder(const std::string& dir);
 
 // Makes dir and every missing directory above it; one that exists already is kept. The

@@ -79,7 +79,7 @@ std::string CutFaceName(std::string_view face)
 QFont LogFontToQFont(const gdi::LOGFONT& lf)
 {
     QFont font;
-    const std::size_t faceLength = strnlen(lf.lfFaceName, gdi::LF_FACESIZE);
+    const std::size_t faceLength = strnlen(lf.lfFaceName, sizeof lf.lfFaceName);
     font.setFamily(FamilyOfFace(QString::fromUtf8(lf.lfFaceName, qsizetype(faceLength))));
     font.setStyleHint(StyleHintOf(lf.lfPitchAndFamily));
     font.setWeight(QFont::Weight(lf.lfWeight <= 0 ? int(QFont::Normal)

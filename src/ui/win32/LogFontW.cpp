@@ -1,6 +1,7 @@
 #include "ui/win32/LogFontW.h"
 
 #include "base/TextUtil.h"
+#include "gdi/FontMatcher.h"
 #include "ui/win32/WideText.h"
 #include "ui/win32/Win32Api.h"
 
@@ -36,9 +37,8 @@ gdi::LOGFONT FromLogFontW(const LOGFONTW& font)
 {
     gdi::LOGFONT lf;
     CopyMetrics(font, lf);
-    const std::string face = CutAtCharacterBoundary(
-        Narrow(std::wstring_view(font.lfFaceName, wcsnlen(font.lfFaceName, gdi::LF_FACESIZE))),
-        gdi::LF_FACESIZE - 1);
+    const std::string face = gdi::FontMatcher::FitFaceName(
+        Narrow(std::wstring_view(font.lfFaceName, wcsnlen(font.lfFaceName, gdi::LF_FACESIZE))));
     std::memcpy(lf.lfFaceName, face.data(), face.size());
     return lf;
 }
@@ -48,8 +48,8 @@ LOGFONTW ToLogFontW(const gdi::LOGFONT& font)
     LOGFONTW lf{};
     CopyMetrics(font, lf);
     const std::wstring face =
-        Widen(std::string_view(font.lfFaceName, strnlen(font.lfFaceName, gdi::LF_FACESIZE)));
-    // A face of 31 bytes of UTF-8 never needs more than 31 UTF-16 units.
+        Widen(std::string_view(font.lfFaceName, strnlen(font.lfFaceName, sizeof font.lfFaceName)));
+    // The description's face name is held to 31 UTF-16 units (FitFaceName).
     wcsncpy(lf.lfFaceName, face.c_str(), gdi::LF_FACESIZE - 1);
     return lf;
 }
