@@ -20,8 +20,10 @@ bool IsDirectorySeparator(char c);
 // Where the name of path begins: just after its directory part, 0 when it has none.
 std::size_t FileNameStart(std::string_view path);
 
-// How many bytes of path name where it starts from: "/" on Linux; "C:\", "C:", "\" or
-// "\\server\share\" on Windows. 0 for a path that starts in the working directory.
+// How many bytes of path name where it starts from: "/" on Linux; "C:\", "C:", "\",
+// "\\server\share\" and the device forms "\\.\C:\", "\\?\C:\", "\\?\UNC\server\share\",
+// "\\.\pipe\" (a device path's first name) on Windows. 0 for a path that starts in the
+// working directory.
 std::size_t RootLength(std::string_view path);
 
 // The process's working directory; "." when it cannot be found.

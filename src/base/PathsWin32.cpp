@@ -30,31 +30,6 @@ std::size_t FileNameStart(std::string_view path)
     return drive ? 2 : 0;
 }
 
-std::size_t RootLength(std::string_view path)
-{
-    const auto separator = [&](std::size_t at) {
-        return at < path.size() && IsDirectorySeparator(path[at]);
-    };
-    if (separator(0) && separator(1)) {
-        // \\server\share\: the server and the share are the root.
-        std::size_t at = 2;
-        for (int part = 0; part < 2; ++part) {
-            while (at < path.size() && !separator(at))
-                ++at;
-            if (at < path.size())
-                ++at;
-        }
-        return at;
-    }
-    if (separator(0))
-        return 1;
-    const bool drive = path.size() >= 2 && path[1] == ':' &&
-                       ((path[0] >= 'A' && path[0] <= 'Z') || (path[0] >= 'a' && path[0] <= 'z'));
-    if (!drive)
-        return 0;
-    return separator(2) ? 3 : 2;
-}
-
 std::string CurrentDirectory()
 {
     const DWORD size = ::GetCurrentDirectoryW(0, nullptr);

@@ -13,11 +13,6 @@ constexpr std::size_t kMaxNameLength = 255;
 // ("No such file or directory", "No space left on device"); EIO for what has none.
 int ErrnoFromWin32(unsigned long error);
 
-// How many bytes of path its root takes: "C:\", "C:", "\", "\\server\share\", and the
-// device forms "\\.\C:\", "\\?\C:\", "\\?\UNC\server\share\", "\\.\pipe\" (a device
-// path's first name). 0 for a relative path.
-std::size_t RootLength(std::string_view path);
-
 // True when the last name of path is a reserved device name: CON, PRN, AUX, NUL, COM0-9,
 // LPT0-9, COM and LPT with a superscript 1, 2 or 3, CONIN$ and CONOUT$, in any letter case,
 // with any extension.
