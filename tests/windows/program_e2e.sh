@@ -51,6 +51,35 @@ settled() {
   fi
 }
 
+# generate_and_quit [NAME]: in the program just started (app_pid), once the main window's
+# preview is painted, Tab and Enter generate the sheet; the viewer shows it in the
+# palette's colours and closes on Escape; Escape and Yes end the program with status 0.
+# NAME tells the screenshots and the failures of a second run apart.
+generate_and_quit() {
+  local run="${1:+-$1}" what="${1:+ ($1)}"
+  main="$(xs_wait_window '^Letterkiln$')" || fail "the main window did not appear$what"
+  settled "$main" "main$run" main_window_ready || fail "the main window's preview was never painted$what"
+
+  # The focus starts on the Choose... button; Tab moves it to "Fixed Width Fonts Only",
+  # where Enter presses the default button, Generate.
+  xs_keys "$main" Tab Return || fail "could not type into the main window$what"
+  viewer="$(xs_wait_window '^Generated Font Bitmap$')" || fail "the viewer did not appear$what"
+  settled "$viewer" "viewer$run" xs_holds_colours "$background" "$characters" "$outline" ||
+    fail "the viewer never showed the sheet$what"
+  xs_keys "$viewer" Escape || fail "could not type into the viewer$what"
+  xs_wait_gone '^Generated Font Bitmap$' "$viewer" || fail "the viewer did not close$what"
+
+  # Escape is the cancel command: the quit question, captioned with the program's title.
+  xs_keys "$main" Escape || fail "could not type into the main window$what"
+  question="$(xs_wait_window '^letterkiln$' "$main")" || fail "the quit question did not appear$what"
+  shot "question$run"
+  xs_keys "$question" y || fail "could not answer the quit question$what"
+
+  xs_poll xs_not_running "$app_pid" || fail "the program did not end after Yes$what"
+  wait "$app_pid" || fail "the program exited with status $?$what"
+  app_pid=""
+}
+
 # The prefix is the test's own: a Wine server left from an earlier run, whose desktop
 # process belonged to an X server that is gone, goes first.
 WINEPREFIX="$prefix" wineserver -k 2>/dev/null || true
@@ -64,27 +93,7 @@ cd "$work/run"
 "$wine_run" "$prefix" "$program" >program.log 2>&1 &
 app_pid=$!
 
-main="$(xs_wait_window '^Letterkiln$')" || fail "the main window did not appear"
-settled "$main" main main_window_ready || fail "the main window's preview was never painted"
-
-# The focus starts on the Choose... button; Tab moves it to "Fixed Width Fonts Only",
-# where Enter presses the default button, Generate.
-xs_keys "$main" Tab Return || fail "could not type into the main window"
-viewer="$(xs_wait_window '^Generated Font Bitmap$')" || fail "the viewer did not appear"
-settled "$viewer" viewer xs_holds_colours "$background" "$characters" "$outline" ||
-  fail "the viewer never showed the sheet"
-xs_keys "$viewer" Escape || fail "could not type into the viewer"
-xs_wait_gone '^Generated Font Bitmap$' "$viewer" || fail "the viewer did not close"
-
-# Escape is the cancel command: the quit question, captioned with the program's title.
-xs_keys "$main" Escape || fail "could not type into the main window"
-question="$(xs_wait_window '^letterkiln$' "$main")" || fail "the quit question did not appear"
-shot question
-xs_keys "$question" y || fail "could not answer the quit question"
-
-xs_poll xs_not_running "$app_pid" || fail "the program did not end after Yes"
-wait "$app_pid" || fail "the program exited with status $?"
-app_pid=""
+generate_and_quit
 
 lk_check_written "$work/run" "$work/cli" "$work/start.ini"
 ini="$work/run/Letterkiln.ini"
@@ -108,20 +117,7 @@ head -c 3000 /dev/zero | tr '\0' x >"$work/utf16/$def"
 cd "$work/utf16"
 "$wine_run" "$prefix" "$program" >"$work/run/program.log" 2>&1 &
 app_pid=$!
-main="$(xs_wait_window '^Letterkiln$')" || fail "the main window did not appear (UTF-16)"
-settled "$main" main-utf16 main_window_ready || fail "the main window's preview was never painted (UTF-16)"
-xs_keys "$main" Tab Return || fail "could not type into the main window (UTF-16)"
-viewer="$(xs_wait_window '^Generated Font Bitmap$')" || fail "the viewer did not appear (UTF-16)"
-settled "$viewer" viewer-utf16 xs_holds_colours "$background" "$characters" "$outline" ||
-  fail "the viewer never showed the sheet (UTF-16)"
-xs_keys "$viewer" Escape || fail "could not type into the viewer (UTF-16)"
-xs_wait_gone '^Generated Font Bitmap$' "$viewer" || fail "the viewer did not close (UTF-16)"
-xs_keys "$main" Escape || fail "could not type into the main window (UTF-16)"
-question="$(xs_wait_window '^letterkiln$' "$main")" || fail "the quit question did not appear (UTF-16)"
-xs_keys "$question" y || fail "could not answer the quit question (UTF-16)"
-xs_poll xs_not_running "$app_pid" || fail "the program did not end after Yes (UTF-16)"
-wait "$app_pid" || fail "the program exited with status $? (UTF-16)"
-app_pid=""
+generate_and_quit UTF-16
 cmp "$work/utf16/$sheet" "$work/cli/$sheet" || fail "$sheet through \\\\.\\ is not the whole new sheet"
 cmp "$work/utf16/$def" "$work/cli/$def" || fail "$def through \\\\.\\ is not the whole new definition"
 [ -L "$work/utf16/Letterkiln.ini" ] || fail "the settings file's link was replaced"
