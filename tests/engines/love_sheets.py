@@ -21,7 +21,10 @@ GAME = os.path.join(os.path.dirname(os.path.abspath(__file__)), "love")
 
 
 def run_love(game, data_home):
-    env = dict(os.environ, XDG_DATA_HOME=data_home, LIBGL_ALWAYS_SOFTWARE="1",
+    # LÖVE saves under XDG_DATA_HOME; Mesa would keep its shader cache, and SDL its
+    # settings, under the user's folders: the run's own folders take both.
+    env = dict(os.environ, XDG_DATA_HOME=data_home, XDG_CACHE_HOME=os.path.join(data_home, "cache"),
+               XDG_CONFIG_HOME=os.path.join(data_home, "config"), LIBGL_ALWAYS_SOFTWARE="1",
                GALLIUM_DRIVER="llvmpipe", SDL_AUDIODRIVER="dummy")
     done = subprocess.run(["xvfb-run", "-a", "-s", "-screen 0 800x600x24", "love", game],
                           env=env, capture_output=True, text=True, timeout=120)

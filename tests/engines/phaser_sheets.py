@@ -28,8 +28,14 @@ def check(modules, name, options, text, scratch):
                    "height": SIZE[1], "clear": "#%02x%02x%02x" % LINE_CLEAR,
                    "page": descriptor.page}, f)
     shot = os.path.join(scratch, "shot.png")
+    # Chromium keeps its crash reports, caches and GSettings under the user's folders
+    # otherwise: the run's own, inside its scratch folder.
+    home = os.path.join(scratch, "home")
+    env = dict(os.environ, XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_CACHE_HOME=os.path.join(home, "cache"), XDG_DATA_HOME=os.path.join(home, "data"),
+               GSETTINGS_BACKEND="memory")
     done = subprocess.run(["node", os.path.join(HERE, "phaser", "render.js"), modules, scratch, shot],
-                          capture_output=True, text=True, timeout=180)
+                          env=env, capture_output=True, text=True, timeout=180)
     if done.returncode != 0:
         return [f"Phaser in Chromium failed: {done.stderr[-2000:]}"]
     kept = os.path.join(WORK_DIR, "phaser-" + "".join(c if c.isalnum() else "-" for c in name) + ".png")
