@@ -116,11 +116,14 @@ package-windows: windows
 # The Windows build's tests under Wine, with a Wine prefix of the build's own; the sheets
 # are compared with the Linux build's letterkiln-cli, which is built for it, and the
 # package is installed and uninstalled in a prefix of its own. Each test runs once: a
-# failure fails the run.
+# failure fails the run. The one exception is Wine's failure to start a test program at
+# all, which scripts/wine-run recognises and answers with one more start; the run ends
+# by listing every such start again.
 test-windows: windows package-windows configure
 	@cmake --build $(BUILD_DIR) --target letterkiln-cli glyph-cells $(if $(BUILD_JOBS),-j $(BUILD_JOBS))
 	@$(QUIET) cmake $(WINDOWS_DIR) -DLETTERKILN_LINUX_CLI=$(abspath $(BUILD_DIR))/tools/cli/letterkiln-cli
-	@cd $(WINDOWS_DIR) && ctest -j$(JOBS) --output-on-failure
+	@cd $(WINDOWS_DIR) && { ctest -j$(JOBS) --output-on-failure; status=$$?; \
+	  bash $(CURDIR)/scripts/wine-restarts Testing/Temporary/LastTest.log; exit $$status; }
 
 clean:
 	@rm -rf $(BUILD_DIR) $(SANITIZE_DIR) $(FUZZ_DIR) $(WINDOWS_DIR)
