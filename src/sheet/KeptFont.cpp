@@ -14,7 +14,7 @@ bool SameDescription(const gdi::LOGFONT& a, const gdi::LOGFONT& b)
            a.lfCharSet == b.lfCharSet && a.lfOutPrecision == b.lfOutPrecision &&
            a.lfClipPrecision == b.lfClipPrecision && a.lfQuality == b.lfQuality &&
            a.lfPitchAndFamily == b.lfPitchAndFamily &&
-           std::strncmp(a.lfFaceName, b.lfFaceName, gdi::LF_FACESIZE) == 0;
+           std::strncmp(a.lfFaceName, b.lfFaceName, sizeof a.lfFaceName) == 0;
 }
 
 } // namespace
