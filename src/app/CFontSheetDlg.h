@@ -22,7 +22,6 @@ public:
     ~CFontSheetDlg() override;
 
     // Operations the start-up, the settings and the commands share.
-    bool LoadPalette();
     void EnablePaletteControls(bool enable);
     void SetFormat(int format);
     void UpdateFontMetrics(bool setWidth);
@@ -79,7 +78,8 @@ public:
     CColorSwatch m_swatchBack;
 
     // The preview's font and the glyphs it has drawn, kept while the font description and
-    // the outline size stay; the start-up and font-choice measurement uses it too.
+    // the outline size stay; measuring a chosen font uses it too (start-up measures with a
+    // font of its own).
     KeptFont m_previewFont;
 
     ui::HICON m_hIcon = nullptr;

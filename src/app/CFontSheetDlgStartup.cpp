@@ -9,7 +9,6 @@
 #include "settings/SettingsFile.h"
 #include "settings/StartUp.h"
 #include "sheet/FontChoice.h"
-#include "sheet/PaletteLoader.h"
 #include "ui/CPaintDC.h"
 #include "ui/ResourceTable.h"
 #include "ui/SystemMetrics.h"
@@ -53,11 +52,6 @@ bool CFontSheetDlg::OnInitDialog()
 
     StartFromSettings();
     return true;
-}
-
-bool CFontSheetDlg::LoadPalette()
-{
-    return ::LoadPalette(*this, m_reporter).Ok();
 }
 
 void CFontSheetDlg::ColorSwatchesFromPalette()

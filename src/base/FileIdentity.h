@@ -14,9 +14,10 @@ struct FileIdentity {
     std::string name;  // empty for a file that exists
 
     // The identity of the file a write to path would replace or create: a symbolic link
-    // is followed, also one that names nothing yet (then the file it would make). Nullopt when the path
-    // names something that is not replaced by a write (a directory, a FIFO, a device) or
-    // when its directory cannot be looked at (then no write can succeed either).
+    // is followed; on Linux also one that names nothing yet (then the file it would make),
+    // on Windows such a link is the link itself. Nullopt when the path names something
+    // that is not replaced by a write (a directory, a FIFO, a device) or when its directory
+    // cannot be looked at (then no write can succeed either).
     static std::optional<FileIdentity> OfWriteTarget(const std::string& path);
 
     friend bool operator==(const FileIdentity&, const FileIdentity&) = default;

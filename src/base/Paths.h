@@ -46,8 +46,9 @@ PathKind KindOf(const std::string& path);
 Status MakeDirectory(const std::string& path);
 
 // The file a write to path replaces or creates: a symbolic link is followed through any
-// chain of links, and a link that names nothing yet gives the path of the file it would
-// make, so that the link stays a link. Nullopt when the chain does not end (ELOOP).
+// chain of links, and on Linux a link that names nothing yet gives the path of the file it
+// would make, so that the link stays a link; nullopt when the chain does not end (ELOOP).
+// On Windows a link that names nothing is the link itself, and the result is never nullopt.
 std::optional<std::string> ResolveWriteTarget(const std::string& path);
 
 // Why this system cannot make a file of that name, in a sentence for the user; nullopt

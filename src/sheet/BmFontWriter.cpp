@@ -1,6 +1,7 @@
 #include "sheet/BmFontWriter.h"
 
 #include "base/AtomicFile.h"
+#include "base/TextUtil.h"
 
 #include <initializer_list>
 #include <utility>
@@ -10,46 +11,6 @@ namespace {
 bool IsControl(unsigned char c)
 {
     return c < 0x20 || c == 0x7F;
-}
-
-// Whether the bytes are well-formed UTF-8 (no overlong forms, no surrogates).
-bool IsUtf8(std::string_view text)
-{
-    std::size_t i = 0;
-    while (i < text.size()) {
-        const auto c = static_cast<unsigned char>(text[i]);
-        std::size_t length = 0;
-        char32_t value = 0;
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        if (c >= 0xC2 && c <= 0xDF) {
-            length = 2;
-            value = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            length = 3;
-            value = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            length = 4;
-            value = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + length > text.size())
-            return false;
-        for (std::size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return false;
-            value = (value << 6) | (next & 0x3F);
-        }
-        const char32_t least = length == 2 ? 0x80 : length == 3 ? 0x800 : 0x10000;
-        if (value < least || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF))
-            return false;
-        i += length;
-    }
-    return true;
 }
 
 // A value between double quotes in the form.
@@ -123,7 +84,7 @@ std::optional<Refusal> CheckBmFontPageName(std::string_view page, BmFontFormat f
             return Refusal("The sheet's name cannot stand in a BMFont text file, since it holds "
                            "a double quote:\n" + shown + "\nChoose another name, or the XML form.");
     }
-    if (!IsUtf8(page))
+    if (!IsValidUtf8(page))
         return Refusal("The sheet's name cannot stand in the BMFont file, since it is not "
                        "UTF-8 text:\n" + shown);
     return std::nullopt;

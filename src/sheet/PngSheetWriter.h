@@ -17,7 +17,7 @@ enum class PngKind {
 };
 
 // The PNG file's bytes. The bitmap must be an uncompressed 8-bit BMP with a colour table
-// (what BuildSheetBitmap makes), at least one pixel wide and high; anything else fails
+// (what CreateSheetBitmap and BuildSheetBitmap make), at least one pixel wide and high; anything else fails
 // with the reason. backgroundIndex: the palette index that is transparent.
 Result<std::vector<std::uint8_t>> BuildSheetPng(std::span<const std::uint8_t> bitmap,
                                                 std::uint8_t backgroundIndex, PngKind kind);

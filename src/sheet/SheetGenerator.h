@@ -25,15 +25,16 @@ struct SheetLayout {
     std::int64_t cellHeight = 0;
     std::int64_t sheetWidth = 0;
     std::int64_t sheetHeight = 0;
-    // Width of the surface the characters are drawn on: the sheet width, except for
-    // the digit sheet, which is drawn 12 cells wide and then cut to 11.
+    // The width the size check counts: the sheet width, except for the digit sheet, which
+    // counts 12 cells, as when it was drawn 12 wide and cut to 11 (it is now drawn into its
+    // 11 cells straight); the limit on what can be drawn stays where it was.
     std::int64_t drawWidth = 0;
 };
 
 SheetLayout ComputeSheetLayout(const FontSheetSettings& settings);
 
-// Why no surface can be made for the layout (a negative cell size, or more pixels than
-// a surface may hold), in words for the user; nullopt when it can be drawn.
+// Why the layout cannot be drawn (a negative cell size, or more pixels than a sheet may
+// hold), in words for the user; nullopt when it can be drawn.
 std::optional<Refusal> CheckSheetLayout(const SheetLayout& layout);
 
 // The checks before anything is drawn, in order: font, palette path, output path and,

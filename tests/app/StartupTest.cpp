@@ -326,8 +326,8 @@ TEST_F(MainDialogTest, F1OpensTheUsersGuideThroughTheApplication)
     ui::TestDriver::PressKey(dialog, ui::TestDriver::Key::F1);
     ASSERT_EQ(desktop.Requests().size(), 1u);
     EXPECT_EQ(desktop.Requests()[0].kind, ScriptedDesktop::RequestKind::Help);
-    // The guide the program finds beside itself or in its source tree (guide.md, or the
-    // installed guide.html on Windows).
+    // The guide the program finds: the installed guide.html, or the one its build tree
+    // renders.
     const std::string guide = ui::FindUserGuide();
     ASSERT_FALSE(guide.empty());
     EXPECT_EQ(desktop.Requests()[0].path, guide);

@@ -1,5 +1,7 @@
 #include "ui/qt/LogFontConversion.h"
 
+#include "gdi/FontMatcher.h"
+
 #include <QFontDatabase>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -66,14 +68,7 @@ QString FamilyOfFace(const QString& face)
 
 std::string CutFaceName(std::string_view face)
 {
-    constexpr std::size_t kMax = gdi::LF_FACESIZE - 1;
-    if (face.size() <= kMax)
-        return std::string(face);
-    std::size_t cut = kMax;
-    // Step back over continuation bytes so that the cut lands on a character's start.
-    while (cut > 0 && (static_cast<unsigned char>(face[cut]) & 0xC0) == 0x80)
-        --cut;
-    return std::string(face.substr(0, cut));
+    return gdi::FontMatcher::FitFaceName(face);
 }
 
 QFont LogFontToQFont(const gdi::LOGFONT& lf)

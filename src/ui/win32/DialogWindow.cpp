@@ -214,8 +214,8 @@ std::vector<const CDialog*>& SystemModalRuns()
 struct CDialog::BackEnd {
     // Attaches the window the dialog manager made, with its controls in template order.
     static void AttachWindow(CDialog& dialog, HWND window);
-    // A click on the button control of the dialog: a check box goes from any state but
-    // checked to checked, a radio selects itself in its group.
+    // A click on the button control of the dialog: a checked check box is cleared and one
+    // in any other state becomes checked; a radio selects itself in its group.
     static void ButtonClicked(CDialog& dialog, HWND control);
     static int RunModal(CDialog& dialog, const DLGTEMPLATE* tmpl, HWND owner);
 };

@@ -1,6 +1,5 @@
 #include "ui/win32/LogFontW.h"
 
-#include "base/TextUtil.h"
 #include "gdi/FontMatcher.h"
 #include "ui/win32/WideText.h"
 #include "ui/win32/Win32Api.h"
